@@ -1,0 +1,16 @@
+// The entry point of both programs; which board it plays is decided by the
+// variant it is linked with.
+#include <csignal>
+
+#include "konsole.h"
+#include "spiel.h"
+
+int main(int argc, char** argv)
+{
+    // A reader that goes away must not kill the game with a signal: the
+    // console notices the failed write and ends quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    wabe::konsole::verbindeStandard(argc, argv);
+    wabe::spiel();
+    return 0;
+}

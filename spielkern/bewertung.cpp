@@ -1,0 +1,37 @@
+#include "bewertung.h"
+
+#include "zuege.h"
+
+namespace wabe {
+namespace {
+
+//                                       b    s    l    t    d      k
+constexpr std::array<int, 6> weisswert = {100, 325, 325, 500, 900, 20000};
+
+}  // namespace
+
+int wertfigur(Farbe seite, Figurtyp typ)
+{
+    const int w = weisswert[static_cast<std::size_t>(typ)];
+    return seite == Farbe::sw ? -w : w;
+}
+
+int wert(const Brett& brett)
+{
+    int summe = 0;
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const Brett::Code c = brett.belegung[brett.reihenfolge[static_cast<std::size_t>(i)]];
+        summe += wertfigur(farbeVon(c), typVon(c));
+    }
+    return summe;
+}
+
+int zuglistenwert(const Brett& brett, Farbe seite)
+{
+    const int n = zaehlezuege(brett, seite);
+    return seite == Farbe::we ? n : -n;
+}
+
+int mattwert(Farbe seite) { return seite == Farbe::we ? -30000 : 30000; }
+
+}  // namespace wabe

@@ -1,0 +1,71 @@
+#include "brett.h"
+
+namespace wabe {
+namespace {
+
+constexpr std::uint8_t keinFeld = 0;
+
+// Per number: 0 for no field, else the field's colour + 1.
+std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabelle()
+{
+    std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> tabelle{};
+    for (const Zeile& zeile : variante.zeilen) {
+        for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) {
+            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe : variante.feldfarben.nachRest[n % 3];
+            tabelle[static_cast<std::size_t>(n + feldrand)] = static_cast<std::uint8_t>(static_cast<int>(f) + 1);
+        }
+    }
+    return tabelle;
+}
+
+}  // namespace
+
+const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle = baueFeldtabelle();
+
+std::optional<Farbe> feld(long long n)
+{
+    if (n < 0 || n > hoechstesFeld) return std::nullopt;
+    std::uint8_t eintrag = feldtabelle[static_cast<std::size_t>(n + feldrand)];
+    if (eintrag == keinFeld) return std::nullopt;
+    return static_cast<Farbe>(eintrag - 1);
+}
+
+std::optional<Figur> figur(const Brett& brett, Feld n)
+{
+    if (n < 0 || n > hoechstesFeld) return std::nullopt;
+    Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
+    if (c == 0) return std::nullopt;
+    return Figur{farbeVon(c), typVon(c), n};
+}
+
+bool leer(const Brett& brett, long long n)
+{
+    return n < 0 || n > hoechstesFeld || brett.belegung[static_cast<std::size_t>(n)] == 0;
+}
+
+std::vector<Figur> figuren(const Brett& brett)
+{
+    std::vector<Figur> records;
+    for (int i = 0; i < brett.anzahl; ++i) records.push_back(*figur(brett, brett.reihenfolge[i]));
+    return records;
+}
+
+Brett brettAus(std::span<const Figur> records)
+{
+    Brett brett;
+    for (const Figur& f : records) {
+        brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
+        brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.farbe, f.typ);
+    }
+    return brett;
+}
+
+std::optional<Brett> anfang(std::string_view name)
+{
+    if (name == "anormal") return brettAus(variante.anormal);
+    if (name == "atest") return brettAus(variante.atest);
+    if (name == "a0") return Brett{};
+    return std::nullopt;
+}
+
+}  // namespace wabe

@@ -1,0 +1,43 @@
+// The board and its queries: which numbers are fields, what stands where, and
+// the initial positions.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "wabe.h"
+
+namespace wabe {
+
+// The colour of field n, or nothing when n is not a field of this board.
+std::optional<Farbe> feld(long long n);
+
+// The piece on field n: the first record in board order standing there.
+std::optional<Figur> figur(const Brett& brett, Feld n);
+
+// True when no piece stands on n, whether n is a field or not.
+bool leer(const Brett& brett, long long n);
+
+// The records in board order.
+std::vector<Figur> figuren(const Brett& brett);
+
+// A board holding these records in this order. Records must stand on
+// distinct fields of this board.
+Brett brettAus(std::span<const Figur> records);
+
+// The initial position of that name: anormal, a0 or atest.
+std::optional<Brett> anfang(std::string_view name);
+
+// ---- the field test of the inner loops ---------------------------------------
+
+// Steps of the move rules reach at most this far beyond the numbers of the
+// board; the padded table needs no range check for them.
+constexpr int feldrand = 64;
+extern const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle;
+
+// Only for numbers within `feldrand` of a field.
+inline bool istfeld(int n) { return feldtabelle[static_cast<std::size_t>(n + feldrand)] != 0; }
+
+}  // namespace wabe

@@ -1,0 +1,188 @@
+#include "dialog.h"
+
+#include "anzeige.h"
+#include "brett.h"
+#include "einstellungen.h"
+#include "konsole.h"
+#include "suche.h"
+#include "zuege.h"
+
+namespace wabe {
+namespace {
+
+// At a prompt, input that is neither number nor word (an upper-case letter, a
+// bracket, a byte above 127, an unclosed quote ...) would stay unread for
+// ever: the rest of its line goes. The end of input ends the game as `end`
+// does.
+void ueberUnlesbaresHinweg()
+{
+    if (eingabeende()) programmende();
+    zeileverwerfen();
+}
+
+std::optional<Figurwahl> einsetzfrage(int von)
+{
+    if (von != 0) return std::nullopt;
+    return figureingabe();
+}
+
+void einsetzanzeige(int von, const std::optional<Figurwahl>& figur)
+{
+    if (von != 0 || !figur) return;
+    wtext(" ");
+    wspieler(figur->farbe);
+    wfigur(figur->typ);
+}
+
+void meldungMitSeite(std::string_view vorlage, int n, Farbe seite)
+{
+    wvorlage(vorlage, {n});
+    wspieler(seite);
+    wzeilenende();
+}
+
+}  // namespace
+
+std::optional<Eingabe> zugeingabe(Farbe seite)
+{
+    for (;;) {
+        wspieler(seite);
+        wtext(">");
+        const std::optional<int> von = zahleingabe();
+        if (!von) {
+            const std::optional<std::string> wort = worteingabe();
+            if (wort == "end") programmende();
+            if (!wort) ueberUnlesbaresHinweg();
+            wtext("bitte den Zug als 2 Zahlen eingeben: VON NACH");
+            wzeilenende();
+            continue;
+        }
+        const std::optional<int> nach = zahleingabe();
+        if (!nach) {
+            if (eingabeende()) programmende();
+            return std::nullopt;
+        }
+        Eingabe e{*von, *nach, std::nullopt};
+        if (einstellungen().set) e.figur = einsetzfrage(e.von);
+        wvorlage("(%d->%d", {e.von, e.nach});
+        einsetzanzeige(e.von, e.figur);
+        wtext(")");
+        wzeilenende();
+        return e;
+    }
+}
+
+bool zuglegal(const Brett& brett, Farbe seite, int von, int nach)
+{
+    if (von == 0 && nach == 0) {
+        const Computerzug vorschlag = computerzug(brett, seite);
+        wvorlage("~nVorschlag des Computers: %d->%d (wert=%d)~n", {vorschlag.von, vorschlag.nach, vorschlag.wert});
+        return false;
+    }
+    if (!feld(von)) {
+        wvorlage("! Das Feld %d gibt es nicht~n", {von});
+        return false;
+    }
+    if (!feld(nach)) {
+        wvorlage("! Das Feld %d gibt es nicht~n", {nach});
+        return false;
+    }
+    const std::optional<Figur> mover = figur(brett, von);
+    if (!mover || mover->farbe != seite) {
+        meldungMitSeite("! Auf dem Feld %d steht keine Figur von ", von, seite);
+        return false;
+    }
+    if (von == nach) {
+        wtext("! Das ist doch kein Zug");
+        wzeilenende();
+        return false;
+    }
+    const std::optional<Figur> ziel = figur(brett, nach);
+    if (ziel && ziel->farbe == seite) {
+        meldungMitSeite("! Auf dem Feld %d steht schon eine Figur von ", nach, seite);
+        return false;
+    }
+    if (!kannerreichen(brett, mover->typ, von, nach)) {
+        wtext("! Das ist kein erlaubter Zug fuer ");
+        wfigur(mover->typ);
+        wtext(" von ");
+        wspieler(seite);
+        wzeilenende();
+        return false;
+    }
+    return true;
+}
+
+// ---- placement mode ------------------------------------------------------------
+
+std::optional<Figurwahl> kurzlang(std::string_view wort)
+{
+    if (wort.size() != 2) return std::nullopt;
+    Figurwahl f{};
+    switch (wort[0]) {
+    case 'w': f.farbe = Farbe::we; break;
+    case 's': f.farbe = Farbe::sw; break;
+    default: return std::nullopt;
+    }
+    switch (wort[1]) {
+    case 'K': case 'k': f.typ = Figurtyp::k; break;
+    case 'D': case 'd': f.typ = Figurtyp::d; break;
+    case 'T': case 't': f.typ = Figurtyp::t; break;
+    case 'L': case 'l': f.typ = Figurtyp::l; break;
+    case 'S': case 's': f.typ = Figurtyp::s; break;
+    case 'B': case 'b': f.typ = Figurtyp::b; break;
+    default: return std::nullopt;
+    }
+    return f;
+}
+
+Figurwahl figureingabe()
+{
+    for (;;) {
+        wtext(" figur(z.B.'wK')>");
+        const std::optional<std::string> wort = worteingabe();
+        if (!wort) {
+            ueberUnlesbaresHinweg();
+            continue;
+        }
+        if (std::optional<Figurwahl> f = kurzlang(*wort)) return *f;
+    }
+}
+
+std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<Figurwahl> neu)
+{
+    if (nach == 0) {
+        if (!feld(von)) {
+            wvorlage("! Das Feld %d gibt es nicht~n", {von});
+            return std::nullopt;
+        }
+        if (leer(brett, von)) {
+            wvorlage("! Auf dem Feld %d steht keine Figur~n", {von});
+            return std::nullopt;
+        }
+        std::vector<Figur> rest = figuren(brett);
+        std::erase_if(rest, [&](const Figur& f) { return f.feld == von; });
+        return brettAus(rest);
+    }
+    if (!feld(nach)) {
+        wvorlage("! Das Feld %d gibt es nicht~n", {nach});
+        return std::nullopt;
+    }
+    if (!leer(brett, nach)) {
+        wvorlage("! Auf dem Feld %d steht schon eine Figur~n", {nach});
+        return std::nullopt;
+    }
+    if (!neu) return std::nullopt;  // a placement always comes with its piece
+    std::vector<Figur> records = figuren(brett);
+    records.insert(records.begin(), Figur{neu->farbe, neu->typ, nach});
+    return brettAus(records);
+}
+
+std::optional<Brett> setzefigur(const Brett& brett, int von, int nach, std::optional<Figurwahl> figur)
+{
+    std::optional<Brett> neu = setze(brett, von, nach, figur);
+    if (neu) ausgabe(*neu);
+    return neu;
+}
+
+}  // namespace wabe

@@ -1,0 +1,26 @@
+// The settings store: filled from the command line at start-up, read-only
+// from then on.
+#pragma once
+
+#include <string>
+
+#include "wabe.h"
+
+namespace wabe {
+
+struct Einstellungen {
+    bool ansi = true;         // colour sequences are written
+    bool set = false;         // placement mode
+    Farbe beginner = Farbe::we;
+    bool menschWe = true;     // sides played by a person at the terminal
+    bool menschSw = false;
+    bool dbg = false;         // the search writes its trace
+    std::string anf = "anormal";
+
+    bool mensch(Farbe seite) const { return seite == Farbe::we ? menschWe : menschSw; }
+};
+
+// The one store of the process.
+Einstellungen& einstellungen();
+
+}  // namespace wabe

@@ -1,0 +1,143 @@
+// The rules: where each piece can go, making a move, legal moves, check and
+// mate. The order of targets and moves is part of the game: the computer keeps
+// the first of equally good moves.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "brett.h"
+#include "wabe.h"
+
+namespace wabe {
+
+// Room for every move of one side on any board: each of its pieces reaches
+// each field at most once.
+constexpr int maxZuege = maxFiguren * (hoechstesFeld / 2);
+
+// A side's moves in generation order, in fixed storage.
+struct Zugliste {
+    std::array<Zug, maxZuege> zuege;
+    int anzahl = 0;
+    void add(Zug z) { zuege[static_cast<std::size_t>(anzahl++)] = z; }
+    const Zug* begin() const { return zuege.data(); }
+    const Zug* end() const { return zuege.data() + anzahl; }
+    bool empty() const { return anzahl == 0; }
+};
+
+struct Zugergebnis {
+    Brett brett;
+    Geschlagen geschlagen;
+};
+
+std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
+Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach);
+Farbe gegner(Farbe seite);
+std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
+void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege);
+void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege);
+bool imschach(const Brett& brett, Farbe seite);
+bool matt(const Brett& brett, Farbe seite);
+
+// Whether `nach` is among the targets of `kannziehen`, without listing them.
+bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach);
+// The number of pseudo-legal moves of a side, without listing them.
+int zaehlezuege(const Brett& brett, Farbe seite);
+
+// ---- generators for the inner loops -------------------------------------------
+
+namespace regeln {
+
+inline bool besetzt(const Brett& b, int n) { return b.belegung[static_cast<std::size_t>(n)] != 0; }
+
+// Sliding along a step table in two passes: first the nearest field of every
+// direction, occupied or not; then, direction by direction, the farther fields
+// behind an empty nearest one, up to and including the first occupied field.
+template <class Besuch>
+inline void gleite(const Brett& b, Feld von, const std::array<int, 6>& schritte, Besuch& besuch)
+{
+    for (int s : schritte)
+        if (istfeld(von + s)) besuch(von + s);
+    for (int s : schritte) {
+        int n = von + s;
+        if (!istfeld(n) || besetzt(b, n)) continue;
+        for (n += s; istfeld(n); n += s) {
+            besuch(n);
+            if (besetzt(b, n)) break;
+        }
+    }
+}
+
+template <class Besuch>
+inline void springe(Feld von, const std::array<int, 6>& a, const std::array<int, 6>& b, Besuch& besuch)
+{
+    for (int s : a)
+        if (istfeld(von + s)) besuch(von + s);
+    for (int s : b)
+        if (istfeld(von + s)) besuch(von + s);
+}
+
+template <class Besuch>
+inline void bauer(const Brett& b, Feld von, Besuch& besuch)
+{
+    Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
+    if (c != code(Farbe::we, Figurtyp::b) && c != code(Farbe::sw, Figurtyp::b)) return;
+    const int richtung = farbeVon(c) == Farbe::we ? 1 : -1;
+    for (int s : variante.bauer.schritte) {
+        int n = von + richtung * s;
+        if (istfeld(n) && !besetzt(b, n)) besuch(n);
+    }
+    for (int s : variante.bauer.schlaege) {
+        int n = von + richtung * s;
+        if (istfeld(n) && besetzt(b, n) && farbeVon(b.belegung[static_cast<std::size_t>(n)]) != farbeVon(c))
+            besuch(n);
+    }
+}
+
+// The targets of a piece of kind `typ` on `von`, in the order of the rules.
+template <class Besuch>
+inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
+{
+    switch (typ) {
+    case Figurtyp::t: gleite(b, von, variante.t1, besuch); break;
+    case Figurtyp::l: gleite(b, von, variante.l1, besuch); break;
+    case Figurtyp::d:
+        gleite(b, von, variante.l1, besuch);
+        gleite(b, von, variante.t1, besuch);
+        break;
+    case Figurtyp::k: springe(von, variante.l1, variante.t1, besuch); break;
+    case Figurtyp::s:
+        for (int s : variante.springer)
+            if (istfeld(von + s)) besuch(von + s);
+        break;
+    case Figurtyp::b: bauer(b, von, besuch); break;
+    }
+}
+
+// The pseudo-legal moves of a side: piece by piece in board order, targets in
+// their order, targets held by the side's own pieces left out.
+template <class Besuch>
+inline void fuerPseudozuege(const Brett& b, Farbe seite, Besuch&& besuch)
+{
+    const Brett::Code eigen = seite == Farbe::sw ? 8 : 0;
+    for (int i = 0; i < b.anzahl; ++i) {
+        const int von = b.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
+        if ((c & 8) != eigen) continue;
+        const Figurtyp typ = typVon(c);
+        fuerZiele(b, typ, von, [&](int n) {
+            Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
+            if (ziel == 0 || (ziel & 8) != eigen) besuch(Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)});
+        });
+    }
+}
+
+// Whether a piece of side `angreifer` has a pseudo-legal move onto field `k`,
+// which holds a piece of the other side. Looks outwards from `k` instead of
+// generating the attacker's moves; the answer is the same.
+bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Farbe angreifer);
+
+}  // namespace regeln
+
+}  // namespace wabe
