@@ -1,0 +1,119 @@
+#include "prozess.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace wabe::test {
+
+std::string programm(char variante) { return variante == 'w' ? WABE3W_PFAD : WABE3F_PFAD; }
+
+Lauf starte(const Aufruf& aufruf)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int ein[2], aus[2], err[2];
+    if (pipe2(ein, O_CLOEXEC) != 0 || pipe2(aus, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return {};
+
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
+    posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
+    posix_spawn_file_actions_adddup2(&aktionen, err[1], 2);
+
+    std::vector<std::string> argv_text{aufruf.programm};
+    argv_text.insert(argv_text.end(), aufruf.worte.begin(), aufruf.worte.end());
+    std::vector<char*> argv;
+    for (std::string& s : argv_text) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    pid_t pid;
+    Lauf lauf;
+    if (posix_spawn(&pid, aufruf.programm.c_str(), &aktionen, nullptr, argv.data(), environ) != 0) return lauf;
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(ein[0]);
+    close(aus[1]);
+    close(err[1]);
+
+    int schreib = ein[1];
+    int lies = aus[0];
+    int liesFehler = err[0];
+    fcntl(schreib, F_SETFL, O_NONBLOCK);
+    std::size_t geschrieben = 0;
+    if (aufruf.eingabe.empty() && aufruf.eingabeSchliessen) {
+        close(schreib);
+        schreib = -1;
+    }
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::duration<double>(aufruf.sekunden);
+    char puffer[65536];
+    while (lies >= 0 || liesFehler >= 0) {
+        std::vector<pollfd> fds;
+        if (lies >= 0) fds.push_back({lies, POLLIN, 0});
+        if (liesFehler >= 0) fds.push_back({liesFehler, POLLIN, 0});
+        if (schreib >= 0) fds.push_back({schreib, POLLOUT, 0});
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - std::chrono::steady_clock::now());
+        if (rest.count() <= 0) {
+            lauf.zeitUeber = true;
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (poll(fds.data(), fds.size(), static_cast<int>(rest.count())) < 0 && errno != EINTR) break;
+        for (const pollfd& p : fds) {
+            if (p.revents == 0) continue;
+            if (p.fd == schreib) {
+                ssize_t n = write(schreib, aufruf.eingabe.data() + geschrieben, aufruf.eingabe.size() - geschrieben);
+                if (n > 0) geschrieben += static_cast<std::size_t>(n);
+                if (n < 0 && errno != EAGAIN) geschrieben = aufruf.eingabe.size();
+                if (geschrieben == aufruf.eingabe.size() && aufruf.eingabeSchliessen) {
+                    close(schreib);
+                    schreib = -1;
+                }
+            } else {
+                ssize_t n = read(p.fd, puffer, sizeof puffer);
+                std::string& ziel = p.fd == lies ? lauf.ausgabe : lauf.fehler;
+                if (n > 0) ziel.append(puffer, static_cast<std::size_t>(n));
+                if (n <= 0) {
+                    close(p.fd);
+                    (p.fd == lies ? lies : liesFehler) = -1;
+                }
+                if (p.fd == lies && lies >= 0 && aufruf.ausgabeBis && lauf.ausgabe.size() >= *aufruf.ausgabeBis) {
+                    lauf.ausgabe.resize(*aufruf.ausgabeBis);
+                    close(lies);
+                    lies = -1;
+                }
+            }
+        }
+    }
+    if (schreib >= 0) close(schreib);
+    if (lies >= 0) close(lies);
+    if (liesFehler >= 0) close(liesFehler);
+    int status = 0;
+    if (lauf.zeitUeber) {
+        waitpid(pid, &status, 0);
+        return lauf;
+    }
+    // The program may still be running after closing its output; give it the
+    // rest of the time to notice and end.
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (std::chrono::steady_clock::now() > frist) {
+            lauf.zeitUeber = true;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return lauf;
+        }
+        usleep(1000);
+    }
+    lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return lauf;
+}
+
+}  // namespace wabe::test

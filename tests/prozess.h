@@ -1,0 +1,35 @@
+// Runs a built program as a player would: command-line words, bytes on
+// standard input, and what it writes where.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wabe::test {
+
+struct Lauf {
+    std::string ausgabe;   // standard output
+    std::string fehler;    // standard error
+    int status = -1;       // exit status, or -1 when it did not exit normally
+    bool zeitUeber = false;  // killed after the time limit
+};
+
+struct Aufruf {
+    std::string programm;
+    std::vector<std::string> worte;
+    std::string eingabe;
+    double sekunden = 60;
+    // When set, standard output is closed after this many bytes have been
+    // read, as a reader like `head` does.
+    std::optional<std::size_t> ausgabeBis;
+    // When false, standard input is left open until the program ends.
+    bool eingabeSchliessen = true;
+};
+
+Lauf starte(const Aufruf& aufruf);
+
+// The path of a built program, passed in by the build.
+std::string programm(char variante);
+
+}  // namespace wabe::test
