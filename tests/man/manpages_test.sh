@@ -1,0 +1,122 @@
+#!/bin/bash
+# Checks the manual pages wabe3w.6 and wabe3f.6.
+#
+# Usage: manpages_test.sh [MANDIR]
+#   MANDIR  directory holding wabe3w.6 and wabe3f.6 (default: man/ of the
+#           source tree, found relative to this script)
+#
+# For each page:
+#   1. man-db renders it (man --warnings -l) with exit status 0, some text
+#      and nothing at all on standard error;
+#   2. groff with all warnings enabled (-ww) prints nothing on standard error;
+#   3. the NAME section is readable by lexgrog and names the page's program;
+#   4. every option word of the usage text appears in the rendered page as a
+#      word, in the SYNOPSIS section, and as the tag of an entry of its own
+#      in OPTIONEN (starting at the section's indentation).
+# Exit status 0 when every check passes, 1 otherwise (every failure is
+# listed on standard error), 2 when the tools or pages cannot be found.
+# Needs bash, man-db (man, lexgrog) and groff-base (groff).
+
+set -u
+
+skriptdir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+mandir=${1:-$skriptdir/../../man}
+
+optionen=(noansi s x a0 anormal atest mm mc cm cc debug help)
+programme=(wabe3w wabe3f)
+
+for werkzeug in man groff lexgrog; do
+    if ! command -v "$werkzeug" >/dev/null 2>&1; then
+        echo "manpages_test: '$werkzeug' not found (needs man-db and groff-base)" >&2
+        exit 2
+    fi
+done
+if [[ ! -d $mandir ]]; then
+    echo "manpages_test: no such directory: $mandir" >&2
+    exit 2
+fi
+
+tmp=$(mktemp -d) || exit 2
+trap 'rm -rf "$tmp"' EXIT
+
+fehler=0
+melde() {
+    echo "FAIL: $*" >&2
+    fehler=$((fehler + 1))
+}
+
+# Prints the body of one section of a rendered page: the lines after the
+# heading line that is exactly NAME, up to the next heading (a line that
+# does not begin with a blank).
+abschnitt() {
+    awk -v name="$2" '/^[^[:space:]]/ { drin = ($0 == name); next } drin' "$1"
+}
+
+for programm in "${programme[@]}"; do
+    seite=$mandir/$programm.6
+    if [[ ! -r $seite ]]; then
+        melde "$seite: page missing or unreadable"
+        continue
+    fi
+
+    # 1. man-db renders the page without a word on standard error.
+    roh=$tmp/$programm.roh
+    text=$tmp/$programm.txt
+    LC_ALL=C.UTF-8 MANWIDTH=80 MANROFFSEQ='' \
+        man --warnings -E UTF-8 -l "$seite" >"$roh" 2>"$tmp/man.err"
+    status=$?
+    if [[ $status -ne 0 ]]; then
+        melde "$seite: man exited with status $status"
+    fi
+    if [[ -s $tmp/man.err ]]; then
+        melde "$seite: man wrote to standard error:"
+        sed 's/^/    /' "$tmp/man.err" >&2
+    fi
+    # Drop overstrike and SGR formatting, should the renderer keep any.
+    sed -e 's/.\x08//g' -e 's/\x1b\[[0-9;]*m//g' "$roh" >"$text"
+    if [[ ! -s $text ]]; then
+        melde "$seite: man rendered no text"
+        continue
+    fi
+
+    # 2. groff with every warning category enabled stays silent.
+    LC_ALL=C.UTF-8 groff -man -ww -z "$seite" 2>"$tmp/groff.err"
+    if [[ -s $tmp/groff.err ]]; then
+        melde "$seite: groff -man -ww reported:"
+        sed 's/^/    /' "$tmp/groff.err" >&2
+    fi
+
+    # 3. The NAME line is in whatis form and names this program.
+    if ! lexgrog "$seite" 2>/dev/null | grep -q "\"$programm - ."; then
+        melde "$seite: NAME section is not '$programm \\- description' (lexgrog: $(lexgrog "$seite" 2>&1))"
+    fi
+
+    # 4. Every option word: in the page, in SYNOPSIS, and as an OPTIONEN tag.
+    abschnitt "$text" SYNOPSIS >"$tmp/synopsis"
+    abschnitt "$text" OPTIONEN >"$tmp/optionen"
+    [[ -s $tmp/synopsis ]] || melde "$seite: no SYNOPSIS section"
+    [[ -s $tmp/optionen ]] || melde "$seite: no OPTIONEN section"
+    # An entry's tag starts at the section's own indentation, the smallest
+    # indentation of its lines; the usage text quoted there is indented more.
+    einzug=$(awk 'NF { match($0, /^ */); if (min == "" || RLENGTH < min) min = RLENGTH }
+                  END { print (min == "" ? 0 : min) }' "$tmp/optionen")
+    for wort in "${optionen[@]}"; do
+        if ! grep -qw -- "$wort" "$text"; then
+            melde "$seite: option word '$wort' does not appear in the page"
+            continue
+        fi
+        if ! grep -qw -- "$wort" "$tmp/synopsis"; then
+            melde "$seite: option word '$wort' missing from SYNOPSIS"
+        fi
+        if ! grep -Eq -- "^ {$einzug}$wort( |\$)" "$tmp/optionen"; then
+            melde "$seite: option word '$wort' has no entry of its own in OPTIONEN"
+        fi
+    done
+done
+
+if [[ $fehler -ne 0 ]]; then
+    echo "manpages_test: $fehler check(s) failed" >&2
+    exit 1
+fi
+echo "manpages_test: ${programme[*]}: all checks passed"
+exit 0
