@@ -16,15 +16,7 @@ int wertfigur(Farbe seite, Figurtyp typ)
     return seite == Farbe::sw ? -w : w;
 }
 
-int wert(const Brett& brett)
-{
-    int summe = 0;
-    for (int i = 0; i < brett.anzahl; ++i) {
-        const Brett::Code c = brett.belegung[brett.reihenfolge[static_cast<std::size_t>(i)]];
-        summe += wertfigur(farbeVon(c), typVon(c));
-    }
-    return summe;
-}
+int wert(const Brett& brett) { return brett.material; }
 
 int zuglistenwert(const Brett& brett, Farbe seite)
 {

@@ -1,5 +1,9 @@
 #include "brett.h"
 
+#include <algorithm>
+
+#include "bewertung.h"
+
 namespace wabe {
 namespace {
 
@@ -21,6 +25,44 @@ std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabell
 }  // namespace
 
 const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle = baueFeldtabelle();
+
+namespace {
+
+template <class Schritte>
+void trage(Zieltabellen::JeFeld& tabelle, const Schritte& schritte, int vorzeichen = 1)
+{
+    for (Feld n = 1; n <= hoechstesFeld; ++n) {
+        if (!istfeld(n)) continue;
+        Nachbarn& nb = tabelle[static_cast<std::size_t>(n)];
+        for (int s : schritte) {
+            if (!istfeld(n + vorzeichen * s)) continue;
+            nb.feld[nb.anzahl] = static_cast<std::uint8_t>(n + vorzeichen * s);
+            nb.schritt[nb.anzahl++] = static_cast<std::int8_t>(vorzeichen * s);
+        }
+    }
+}
+
+Zieltabellen baueZieltabellen()
+{
+    Zieltabellen z;
+    trage(z.t1, variante.t1);
+    trage(z.l1, variante.l1);
+    std::array<int, 12> koenig{};
+    std::copy(variante.l1.begin(), variante.l1.end(), koenig.begin());
+    std::copy(variante.t1.begin(), variante.t1.end(), koenig.begin() + 6);
+    trage(z.koenig, koenig);
+    trage(z.springer, variante.springer);
+    // Black's pawns mirror white's offsets.
+    for (int farbe = 0; farbe < 2; ++farbe) {
+        trage(z.bauernschritt[static_cast<std::size_t>(farbe)], variante.bauer.schritte, farbe == 0 ? 1 : -1);
+        trage(z.bauernschlag[static_cast<std::size_t>(farbe)], variante.bauer.schlaege, farbe == 0 ? 1 : -1);
+    }
+    return z;
+}
+
+}  // namespace
+
+const Zieltabellen zieltabellen = baueZieltabellen();
 
 std::optional<Farbe> feld(long long n)
 {
@@ -56,6 +98,7 @@ Brett brettAus(std::span<const Figur> records)
     for (const Figur& f : records) {
         brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
         brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.farbe, f.typ);
+        brett.material += wertfigur(f.farbe, f.typ);
     }
     return brett;
 }

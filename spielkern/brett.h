@@ -40,4 +40,23 @@ extern const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> f
 // Only for numbers within `feldrand` of a field.
 inline bool istfeld(int n) { return feldtabelle[static_cast<std::size_t>(n + feldrand)] != 0; }
 
+// The fields one step of a table away from a field that are on the board, in
+// table order, each with the step that reaches it. Worked out once from the
+// variant's steps, so the move generators test no number against the board.
+struct Nachbarn {
+    std::uint8_t anzahl = 0;
+    std::array<std::uint8_t, 12> feld{};
+    std::array<std::int8_t, 12> schritt{};
+};
+
+struct Zieltabellen {
+    using JeFeld = std::array<Nachbarn, hoechstesFeld + 1>;
+    JeFeld t1, l1;
+    JeFeld koenig;    // the diagonal steps, then the edge steps
+    JeFeld springer;
+    std::array<JeFeld, 2> bauernschritt;  // by colour: white, black
+    std::array<JeFeld, 2> bauernschlag;
+};
+extern const Zieltabellen zieltabellen;
+
 }  // namespace wabe

@@ -41,9 +41,10 @@ Ergebnis besterzug(const Brett& brett, Farbe seite, const Zugliste& zuege, int a
     Ergebnis bester{};
     for (int i = 0; i < zuege.anzahl; ++i) {
         const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        const Zugergebnis kind = *zug(brett, m.von, m.nach);
+        Brett kind;
+        const Geschlagen geschlagen = ziehe(brett, m, kind);
         dbgzug(seite, m.typ, m.von, m.nach, tiefe);
-        const int w = minimax(kind.brett, gegner(seite), alpha, beta, tiefe + 1, kind.geschlagen).wert;
+        const int w = minimax(kind, gegner(seite), alpha, beta, tiefe + 1, geschlagen).wert;
         if (i == 0 || (seite == Farbe::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
         if (i == zuege.anzahl - 1) break;
         if (seite == Farbe::sw && w < alpha) {

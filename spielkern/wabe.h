@@ -54,6 +54,7 @@ struct Brett {
     std::array<std::uint8_t, maxFiguren> reihenfolge{};  // fields, front to back
     std::uint8_t anzahl = 0;
     std::array<Code, hoechstesFeld + 1> belegung{};
+    int material = 0;  // the sum of the pieces' values, kept in step by every change
 };
 
 constexpr Brett::Code code(Farbe farbe, Figurtyp typ)

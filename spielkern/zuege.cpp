@@ -1,5 +1,10 @@
 #include "zuege.h"
 
+#include <bitset>
+#include <cstring>
+
+#include "bewertung.h"
+
 namespace wabe {
 
 using regeln::fuerPseudozuege;
@@ -31,27 +36,52 @@ Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach)
 
 Farbe gegner(Farbe seite) { return seite == Farbe::we ? Farbe::sw : Farbe::we; }
 
+// The moved piece goes to the front; the others keep their order, less a
+// captured piece.
+Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
+{
+    const Brett::Code mover = brett.belegung[z.von];
+    const Brett::Code opfer = brett.belegung[z.nach];
+    const Farbe farbe = farbeVon(mover);
+    Geschlagen geschlagen;
+    if (opfer != 0 && farbeVon(opfer) != farbe) geschlagen = typVon(opfer);
+
+    neu.belegung = brett.belegung;
+    // Copy the records around the one or two that leave their place.
+    const std::uint8_t* alt = brett.reihenfolge.data();
+    const std::size_t n = brett.anzahl;
+    auto stelle = [&](std::uint8_t f) {
+        return static_cast<std::size_t>(static_cast<const std::uint8_t*>(std::memchr(alt, f, n)) - alt);
+    };
+    std::size_t erste = stelle(z.von);
+    std::size_t zweite = geschlagen ? stelle(z.nach) : n;
+    if (zweite < erste) std::swap(erste, zweite);
+    std::uint8_t* ziel = neu.reihenfolge.data();
+    ziel[0] = z.nach;
+    std::memcpy(ziel + 1, alt, erste);
+    if (zweite < n) {
+        std::memcpy(ziel + 1 + erste, alt + erste + 1, zweite - erste - 1);
+        std::memcpy(ziel + zweite, alt + zweite + 1, n - zweite - 1);
+        neu.anzahl = static_cast<std::uint8_t>(n - 1);
+    } else {
+        std::memcpy(ziel + 1 + erste, alt + erste + 1, n - erste - 1);
+        neu.anzahl = static_cast<std::uint8_t>(n);
+    }
+    const Figurtyp vorher = typVon(mover);
+    const Figurtyp danach = bauernumwandlung(farbe, vorher, z.nach);
+    neu.belegung[z.von] = 0;
+    neu.belegung[z.nach] = code(farbe, danach);
+    neu.material = brett.material + wertfigur(farbe, danach) - wertfigur(farbe, vorher);
+    if (geschlagen) neu.material -= wertfigur(farbeVon(opfer), *geschlagen);
+    return geschlagen;
+}
+
 std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
 {
-    const std::optional<Figur> mover = figur(brett, von);
-    if (!mover || !feld(nach)) return std::nullopt;
-    const std::optional<Figur> opfer = figur(brett, nach);
-    Geschlagen geschlagen;
-    if (opfer && opfer->farbe == gegner(mover->farbe)) geschlagen = opfer->typ;
-
-    // The moved piece goes to the front; the others keep their order.
-    Zugergebnis e{brett, geschlagen};
-    Brett& neu = e.brett;
-    neu.reihenfolge[0] = static_cast<std::uint8_t>(nach);
-    int j = 1;
-    for (int i = 0; i < brett.anzahl; ++i) {
-        const int f = brett.reihenfolge[static_cast<std::size_t>(i)];
-        if (f == von || (geschlagen && f == nach)) continue;
-        neu.reihenfolge[static_cast<std::size_t>(j++)] = static_cast<std::uint8_t>(f);
-    }
-    neu.anzahl = static_cast<std::uint8_t>(j);
-    neu.belegung[static_cast<std::size_t>(von)] = 0;
-    neu.belegung[static_cast<std::size_t>(nach)] = code(mover->farbe, bauernumwandlung(mover->farbe, mover->typ, nach));
+    if (!feld(von) || !feld(nach) || leer(brett, von)) return std::nullopt;
+    Zugergebnis e;
+    const Brett::Code mover = brett.belegung[static_cast<std::size_t>(von)];
+    e.geschlagen = ziehe(brett, Zug{typVon(mover), static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach)}, e.brett);
     return e;
 }
 
@@ -61,10 +91,63 @@ void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege)
     fuerPseudozuege(brett, seite, [&](Zug z) { zuege.add(z); });
 }
 
+// Counts what `potentiellerzug` would list, without listing it: the order of
+// the moves does not matter for their number.
 int zaehlezuege(const Brett& brett, Farbe seite)
 {
+    const Brett::Code eigen = seite == Farbe::sw ? 8 : 0;
+    // By occupant code: 1 where the side may move onto the field, and 1 where
+    // a pawn of the side may capture there.
+    static constexpr auto tabelle = [](int seiteBit, bool nurGegner) {
+        std::array<int, 16> t{};
+        for (int c = 0; c < 16; ++c) t[static_cast<std::size_t>(c)] = (c != 0 || !nurGegner) && (c == 0 || (c & 8) != seiteBit);
+        return t;
+    };
+    static constexpr std::array<std::array<int, 16>, 2> freiFuer = {tabelle(0, false), tabelle(8, false)};
+    static constexpr std::array<std::array<int, 16>, 2> gegnerFuer = {tabelle(0, true), tabelle(8, true)};
+    const std::array<int, 16>& frei = freiFuer[eigen ? 1 : 0];
+    const std::array<int, 16>& gegnerisch = gegnerFuer[eigen ? 1 : 0];
+    const auto& bel = brett.belegung;
+    auto sprungziele = [&](const Nachbarn& nb) {
+        int n = 0;
+        for (int i = 0; i < nb.anzahl; ++i) n += frei[bel[nb.feld[static_cast<std::size_t>(i)]]];
+        return n;
+    };
+    auto gleitziele = [&](const Nachbarn& nb) {
+        int n = sprungziele(nb);
+        for (int i = 0; i < nb.anzahl; ++i) {
+            int f = nb.feld[static_cast<std::size_t>(i)];
+            if (bel[static_cast<std::size_t>(f)] != 0) continue;
+            const int s = nb.schritt[static_cast<std::size_t>(i)];
+            for (f += s; istfeld(f); f += s) {
+                const Brett::Code c = bel[static_cast<std::size_t>(f)];
+                n += frei[c];
+                if (c != 0) break;
+            }
+        }
+        return n;
+    };
+    const std::size_t bauernfarbe = eigen ? 1 : 0;
     int anzahl = 0;
-    fuerPseudozuege(brett, seite, [&](Zug) { ++anzahl; });
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const std::size_t von = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = bel[von];
+        if ((c & 8) != eigen) continue;
+        switch (typVon(c)) {
+        case Figurtyp::t: anzahl += gleitziele(zieltabellen.t1[von]); break;
+        case Figurtyp::l: anzahl += gleitziele(zieltabellen.l1[von]); break;
+        case Figurtyp::d: anzahl += gleitziele(zieltabellen.l1[von]) + gleitziele(zieltabellen.t1[von]); break;
+        case Figurtyp::k: anzahl += sprungziele(zieltabellen.koenig[von]); break;
+        case Figurtyp::s: anzahl += sprungziele(zieltabellen.springer[von]); break;
+        case Figurtyp::b: {
+            const Nachbarn& schritte = zieltabellen.bauernschritt[bauernfarbe][von];
+            for (int j = 0; j < schritte.anzahl; ++j) anzahl += bel[schritte.feld[static_cast<std::size_t>(j)]] == 0;
+            const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernfarbe][von];
+            for (int j = 0; j < schlaege.anzahl; ++j) anzahl += gegnerisch[bel[schlaege.feld[static_cast<std::size_t>(j)]]];
+            break;
+        }
+        }
+    }
     return anzahl;
 }
 
@@ -93,6 +176,33 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
     return false;
 }
 
+// For each field, the fields on the straight lines of edge and diagonal steps
+// through it: only there can a piece stand that shields it from a slider.
+using Linien = std::array<std::bitset<hoechstesFeld + 1>, hoechstesFeld + 1>;
+
+const Linien& linien()
+{
+    static const Linien tabelle = [] {
+        Linien l{};
+        for (Feld k = 1; k <= hoechstesFeld; ++k) {
+            if (!istfeld(k)) continue;
+            for (const auto* schritte : {&variante.t1, &variante.l1})
+                for (int s : *schritte)
+                    for (int n = k + s; istfeld(n); n += s) l[static_cast<std::size_t>(k)].set(static_cast<std::size_t>(n));
+        }
+        return l;
+    }();
+    return tabelle;
+}
+
+bool aufLinieEinesKoenigs(const Koenige& k, int feld)
+{
+    const Linien& l = linien();
+    for (int i = 0; i < k.anzahl; ++i)
+        if (l[k.felder[static_cast<std::size_t>(i)]].test(static_cast<std::size_t>(feld))) return true;
+    return false;
+}
+
 }  // namespace
 
 bool imschach(const Brett& brett, Farbe seite)
@@ -101,16 +211,24 @@ bool imschach(const Brett& brett, Farbe seite)
 }
 
 // Each pseudo-legal move is tried on a scratch copy of the field table and
-// taken back: the check test needs nothing but the table and the kings.
+// taken back: the check test needs nothing but the table and the kings. When
+// the side is not in check, a move of another piece than a king can only
+// expose a king by leaving a line through it, so other moves need no test.
 void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege)
 {
     potentiellerzug(brett, seite, zuege);
     const Farbe angreifer = gegner(seite);
-    Koenige k = koenige(brett, seite);
+    const Koenige k = koenige(brett, seite);
+    if (k.anzahl == 0) return;
+    const bool schachJetzt = einerAngegriffen(brett.belegung, k, angreifer);
     std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
     int behalten = 0;
     for (int i = 0; i < zuege.anzahl; ++i) {
         const Zug z = zuege.zuege[static_cast<std::size_t>(i)];
+        if (!schachJetzt && z.typ != Figurtyp::k && !aufLinieEinesKoenigs(k, z.von)) {
+            zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
+            continue;
+        }
         const Brett::Code mover = probe[z.von];
         const Brett::Code ziel = probe[z.nach];
         probe[z.von] = 0;
@@ -143,37 +261,36 @@ namespace regeln {
 
 bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Farbe angreifer)
 {
-    auto steht = [&](int n, Figurtyp typ) { return belegung[static_cast<std::size_t>(n)] == code(angreifer, typ); };
-    const Brett::Code dame = code(angreifer, Figurtyp::d);
+    const auto f = static_cast<std::size_t>(k);
+    auto einer = [&](const Nachbarn& felder, Brett::Code gesucht) {
+        for (int i = 0; i < felder.anzahl; ++i)
+            if (belegung[felder.feld[static_cast<std::size_t>(i)]] == gesucht) return true;
+        return false;
+    };
     // Sliders: walk out from the king to the first occupied field.
-    auto gleitend = [&](const std::array<int, 6>& schritte, Brett::Code laeufer) {
-        for (int s : schritte) {
-            for (int n = k + s; istfeld(n); n += s) {
+    const Brett::Code dame = code(angreifer, Figurtyp::d);
+    auto gleitend = [&](const Nachbarn& richtungen, Brett::Code gleiter) {
+        for (int i = 0; i < richtungen.anzahl; ++i) {
+            const int s = richtungen.schritt[static_cast<std::size_t>(i)];
+            for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
                 const Brett::Code c = belegung[static_cast<std::size_t>(n)];
                 if (c == 0) continue;
-                if (c == laeufer || c == dame) return true;
+                if (c == gleiter || c == dame) return true;
                 break;
             }
         }
         return false;
     };
-    if (gleitend(variante.t1, code(angreifer, Figurtyp::t))) return true;
-    if (gleitend(variante.l1, code(angreifer, Figurtyp::l))) return true;
-    // Kings and knights jump: what stands between does not matter. Both tables
-    // hold every step together with its opposite.
-    for (int s : variante.t1)
-        if (istfeld(k + s) && steht(k + s, Figurtyp::k)) return true;
-    for (int s : variante.l1)
-        if (istfeld(k + s) && steht(k + s, Figurtyp::k)) return true;
-    for (int s : variante.springer)
-        if (istfeld(k + s) && steht(k + s, Figurtyp::s)) return true;
-    // A pawn captures forward: look backward from the king, against its direction.
-    const int richtung = angreifer == Farbe::we ? 1 : -1;
-    for (int s : variante.bauer.schlaege) {
-        const int n = k - richtung * s;
-        if (istfeld(n) && steht(n, Figurtyp::b)) return true;
-    }
-    return false;
+    if (gleitend(zieltabellen.t1[f], code(angreifer, Figurtyp::t))) return true;
+    if (gleitend(zieltabellen.l1[f], code(angreifer, Figurtyp::l))) return true;
+    // Kings and knights jump, whatever stands between; every jump comes with
+    // its opposite, so the fields they reach the king from are the king's own.
+    if (einer(zieltabellen.koenig[f], code(angreifer, Figurtyp::k))) return true;
+    if (einer(zieltabellen.springer[f], code(angreifer, Figurtyp::s))) return true;
+    // A pawn that captures onto the king stands where a pawn of the king's
+    // side would capture from the king's field.
+    const std::size_t gespiegelt = angreifer == Farbe::we ? 1 : 0;
+    return einer(zieltabellen.bauernschlag[gespiegelt][f], code(angreifer, Figurtyp::b));
 }
 
 }  // namespace regeln

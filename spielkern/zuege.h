@@ -35,6 +35,9 @@ std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
 Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach);
 Farbe gegner(Farbe seite);
 std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
+// `zug` for a move of the board's side, written into `neu`: the search's way,
+// without a copy of the result.
+Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
 void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege);
 void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege);
 bool imschach(const Brett& brett, Farbe seite);
@@ -55,13 +58,13 @@ inline bool besetzt(const Brett& b, int n) { return b.belegung[static_cast<std::
 // direction, occupied or not; then, direction by direction, the farther fields
 // behind an empty nearest one, up to and including the first occupied field.
 template <class Besuch>
-inline void gleite(const Brett& b, Feld von, const std::array<int, 6>& schritte, Besuch& besuch)
+inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 {
-    for (int s : schritte)
-        if (istfeld(von + s)) besuch(von + s);
-    for (int s : schritte) {
-        int n = von + s;
-        if (!istfeld(n) || besetzt(b, n)) continue;
+    for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < nb.anzahl; ++i) {
+        int n = nb.feld[static_cast<std::size_t>(i)];
+        if (besetzt(b, n)) continue;
+        const int s = nb.schritt[static_cast<std::size_t>(i)];
         for (n += s; istfeld(n); n += s) {
             besuch(n);
             if (besetzt(b, n)) break;
@@ -70,28 +73,29 @@ inline void gleite(const Brett& b, Feld von, const std::array<int, 6>& schritte,
 }
 
 template <class Besuch>
-inline void springe(Feld von, const std::array<int, 6>& a, const std::array<int, 6>& b, Besuch& besuch)
+inline void springe(const Nachbarn& nb, Besuch& besuch)
 {
-    for (int s : a)
-        if (istfeld(von + s)) besuch(von + s);
-    for (int s : b)
-        if (istfeld(von + s)) besuch(von + s);
+    for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
 }
 
+// A pawn steps onto empty fields and captures the other side's pieces; what
+// stands between a pawn and a capture two fields away does not matter.
 template <class Besuch>
 inline void bauer(const Brett& b, Feld von, Besuch& besuch)
 {
-    Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
+    const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
     if (c != code(Farbe::we, Figurtyp::b) && c != code(Farbe::sw, Figurtyp::b)) return;
-    const int richtung = farbeVon(c) == Farbe::we ? 1 : -1;
-    for (int s : variante.bauer.schritte) {
-        int n = von + richtung * s;
-        if (istfeld(n) && !besetzt(b, n)) besuch(n);
+    const std::size_t farbe = (c & 8) ? 1 : 0;
+    const Nachbarn& schritte = zieltabellen.bauernschritt[farbe][static_cast<std::size_t>(von)];
+    for (int i = 0; i < schritte.anzahl; ++i) {
+        const int n = schritte.feld[static_cast<std::size_t>(i)];
+        if (!besetzt(b, n)) besuch(n);
     }
-    for (int s : variante.bauer.schlaege) {
-        int n = von + richtung * s;
-        if (istfeld(n) && besetzt(b, n) && farbeVon(b.belegung[static_cast<std::size_t>(n)]) != farbeVon(c))
-            besuch(n);
+    const Nachbarn& schlaege = zieltabellen.bauernschlag[farbe][static_cast<std::size_t>(von)];
+    for (int i = 0; i < schlaege.anzahl; ++i) {
+        const int n = schlaege.feld[static_cast<std::size_t>(i)];
+        const Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
+        if (ziel != 0 && (ziel & 8) != (c & 8)) besuch(n);
     }
 }
 
@@ -99,18 +103,16 @@ inline void bauer(const Brett& b, Feld von, Besuch& besuch)
 template <class Besuch>
 inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 {
+    const auto f = static_cast<std::size_t>(von);
     switch (typ) {
-    case Figurtyp::t: gleite(b, von, variante.t1, besuch); break;
-    case Figurtyp::l: gleite(b, von, variante.l1, besuch); break;
+    case Figurtyp::t: gleite(b, zieltabellen.t1[f], besuch); break;
+    case Figurtyp::l: gleite(b, zieltabellen.l1[f], besuch); break;
     case Figurtyp::d:
-        gleite(b, von, variante.l1, besuch);
-        gleite(b, von, variante.t1, besuch);
+        gleite(b, zieltabellen.l1[f], besuch);
+        gleite(b, zieltabellen.t1[f], besuch);
         break;
-    case Figurtyp::k: springe(von, variante.l1, variante.t1, besuch); break;
-    case Figurtyp::s:
-        for (int s : variante.springer)
-            if (istfeld(von + s)) besuch(von + s);
-        break;
+    case Figurtyp::k: springe(zieltabellen.koenig[f], besuch); break;
+    case Figurtyp::s: springe(zieltabellen.springer[f], besuch); break;
     case Figurtyp::b: bauer(b, von, besuch); break;
     }
 }
