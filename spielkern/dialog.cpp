@@ -16,8 +16,7 @@ namespace {
 // does.
 void ueberUnlesbaresHinweg()
 {
-    if (eingabeende()) programmende();
-    zeileverwerfen();
+    if (!zeileverwerfen()) programmende();
 }
 
 std::optional<Figurwahl> einsetzfrage(int von)

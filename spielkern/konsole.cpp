@@ -297,12 +297,14 @@ bool eingabeende()
     return schaue() == dateiende;
 }
 
-void zeileverwerfen()
+bool zeileverwerfen()
 {
+    if (schaue() == dateiende) return false;
     for (int c = schaue(); c != dateiende; c = schaue()) {
         verbrauche();
-        if (c == '\n') return;
+        if (c == '\n') break;
     }
+    return true;
 }
 
 void programmende()

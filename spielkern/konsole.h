@@ -40,8 +40,9 @@ std::optional<int> zahleingabe();
 std::optional<std::string> worteingabe();
 // True when nothing but blanks is left of the input.
 bool eingabeende();
-// Discards the unread rest of the current line, its line end included.
-void zeileverwerfen();
+// Discards the unread rest of the current line, its line end included; false
+// when there was nothing left to discard because the input has ended.
+bool zeileverwerfen();
 
 // Makes all output visible and ends the program (exit status 0).
 [[noreturn]] void programmende();
