@@ -428,12 +428,12 @@ def wvorlage(vorlage, *args):
             j = i + 1
             while vorlage[j] not in 'ds':
                 j += 1
-            spec = vorlage[i:j + 1]
+            konv = vorlage[i:j + 1]
             arg = args[a]
             a += 1
             if isinstance(arg, bytes):
                 arg = arg.decode('latin-1')
-            res.append(spec % arg)
+            res.append(konv % arg)
             i = j + 1
         elif ch == '~':
             j = i + 1
