@@ -1,0 +1,100 @@
+// Speed of the search and of the rules it spends its time in.
+//
+//   suche_bench_w --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "brett.h"
+#include "konsole.h"
+#include "stellungen.h"
+#include "suche.h"
+#include "zuege.h"
+
+namespace {
+
+using namespace wabe;
+
+const bench::Benchstellung& stellung(std::size_t i)
+{
+    static const std::vector<bench::Benchstellung> alle = bench::benchstellungen();
+    return alle.at(i);
+}
+
+void stumm()
+{
+    konsole::verbindeSpeicher("", {});
+    konsole::verwirfAusgabe(true);
+}
+
+// One whole move of the computer; the counter is the rate of positions
+// valued (calls of minimax, root included).
+void BM_computerzug(benchmark::State& state)
+{
+    stumm();
+    const bench::Benchstellung& s = stellung(static_cast<std::size_t>(state.range(0)));
+    const Brett brett = brettAus(s.figuren);
+    state.SetLabel(std::string(s.name));
+    const long long vorher = bewertetePositionen();
+    for (auto _ : state) {
+        Computerzug z = computerzug(brett, s.seite);
+        benchmark::DoNotOptimize(z);
+    }
+    state.counters["positionen"] =
+        benchmark::Counter(static_cast<double>(bewertetePositionen() - vorher), benchmark::Counter::kIsRate);
+}
+// 0: the normal initial position; 2 to 5: the middle games (1 is atest).
+BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The rules on the first middle game, where every kind of piece has moves.
+const Brett& mittelspiel()
+{
+    static const Brett brett = brettAus(stellung(2).figuren);
+    return brett;
+}
+
+void BM_erlaubterzug(benchmark::State& state)
+{
+    const bench::Benchstellung& s = stellung(2);
+    static Zugliste zuege;
+    for (auto _ : state) {
+        erlaubterzug(mittelspiel(), s.seite, zuege);
+        benchmark::DoNotOptimize(zuege.anzahl);
+    }
+    state.counters["zuege"] = zuege.anzahl;
+}
+BENCHMARK(BM_erlaubterzug);
+
+void BM_zaehlezuege(benchmark::State& state)
+{
+    const bench::Benchstellung& s = stellung(2);
+    for (auto _ : state) benchmark::DoNotOptimize(zaehlezuege(mittelspiel(), s.seite));
+}
+BENCHMARK(BM_zaehlezuege);
+
+void BM_imschach(benchmark::State& state)
+{
+    const bench::Benchstellung& s = stellung(2);
+    for (auto _ : state) benchmark::DoNotOptimize(imschach(mittelspiel(), s.seite));
+}
+BENCHMARK(BM_imschach);
+
+// Every legal move of the position made once, as the search makes them.
+void BM_zug(benchmark::State& state)
+{
+    const bench::Benchstellung& s = stellung(2);
+    static Zugliste zuege;
+    erlaubterzug(mittelspiel(), s.seite, zuege);
+    for (auto _ : state) {
+        for (const Zug& z : zuege) {
+            auto e = zug(mittelspiel(), z.von, z.nach);
+            benchmark::DoNotOptimize(e);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * zuege.anzahl);
+}
+BENCHMARK(BM_zug);
+
+}  // namespace
+
+BENCHMARK_MAIN();

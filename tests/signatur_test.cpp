@@ -1,0 +1,87 @@
+// The search's regression signature: how many positions it values from each
+// bench position and which move it chooses there. A change in move order,
+// cut-offs, the search extent or the evaluation moves these numbers.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "../bench/stellungen.h"
+#include "brett.h"
+#include "konsole.h"
+#include "suche.h"
+#include "zuege.h"
+
+namespace wabe {
+namespace {
+
+struct Signatur {
+    long long positionen;
+    Feld von;
+    Feld nach;
+    int wert;
+};
+
+const std::map<std::string, Signatur, std::less<>> signaturW = {
+    {"anormal", {150, 14, 54, 29}},
+    {"atest", {303, 2, 83, 1683}},
+    {"dame45", {7323, 45, 31, -86}},
+    {"turm18", {3608, 17, 71, -17}},
+    {"turm114", {11293, 15, 45, -4}},
+    {"laeufer126", {3909, 126, 114, 109}},
+};
+const std::map<std::string, Signatur, std::less<>> signaturF = {
+    {"anormal", {442, 14, 84, 60}},
+    {"atest", {314, 15, 117, 1694}},
+    {"damen", {3799, 118, 119, 72}},
+    {"laeufer155", {7494, 234, 176, -79}},
+    {"dame69", {6760, 1, 13, -11}},
+    {"dame94", {8474, 94, 82, 76}},
+};
+constexpr long long gesamtW = 26586;
+constexpr long long gesamtF = 27283;
+
+TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
+{
+    const bool aufW = variante.kennung == 'w';
+    const auto& erwartet = aufW ? signaturW : signaturF;
+    konsole::verbindeSpeicher("", {});
+    konsole::verwirfAusgabe(true);
+
+    long long gesamt = 0;
+    int gesehen = 0;
+    for (const bench::Benchstellung& s : bench::benchstellungen()) {
+        const auto e = erwartet.find(s.name);
+        ASSERT_NE(e, erwartet.end()) << s.name;
+        ++gesehen;
+        const long long vorher = bewertetePositionen();
+        const Computerzug z = computerzug(brettAus(s.figuren), s.seite);
+        const long long positionen = bewertetePositionen() - vorher;
+        gesamt += positionen;
+        EXPECT_EQ(positionen, e->second.positionen) << s.name;
+        EXPECT_EQ(z.von, e->second.von) << s.name;
+        EXPECT_EQ(z.nach, e->second.nach) << s.name;
+        EXPECT_EQ(z.wert, e->second.wert) << s.name;
+    }
+    EXPECT_EQ(gesehen, static_cast<int>(erwartet.size()));
+    EXPECT_EQ(gesamt, aufW ? gesamtW : gesamtF);
+    konsole::verbindeSpeicher("", {});
+}
+
+TEST(Signatur, BenchstellungenSindGueltigeBretter)
+{
+    // Every record on a field of this board, no two on one field, and the
+    // side to move not already giving check (the search would take the king).
+    for (const bench::Benchstellung& s : bench::benchstellungen()) {
+        std::map<Feld, int> belegt;
+        for (const Figur& f : s.figuren) {
+            EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;
+            EXPECT_EQ(++belegt[f.feld], 1) << s.name << " " << f.feld;
+        }
+        const Brett brett = brettAus(s.figuren);
+        EXPECT_FALSE(imschach(brett, s.seite == Farbe::we ? Farbe::sw : Farbe::we)) << s.name;
+    }
+}
+
+}  // namespace
+}  // namespace wabe
