@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
+#include <stdexcept>
 
 #include "brett.h"
 
@@ -10,14 +12,22 @@ namespace {
 
 Farbe andere(Farbe seite) { return seite == Farbe::we ? Farbe::sw : Farbe::we; }
 
+// The walks index the records directly: the cross-check runs them millions
+// of times in unoptimised builds, where every iterator step is a call.
 bool stehtDort(const Figuren& brett, Farbe farbe, long long n)
 {
-    return std::any_of(brett.begin(), brett.end(), [&](const Figur& f) { return f.farbe == farbe && f.feld == n; });
+    const Figur* f = brett.data();
+    for (std::size_t i = 0, ende = brett.size(); i < ende; ++i)
+        if (f[i].feld == n && f[i].farbe == farbe) return true;
+    return false;
 }
 
 bool stehtDort(const Figuren& brett, Farbe farbe, Figurtyp typ, long long n)
 {
-    return std::any_of(brett.begin(), brett.end(), [&](const Figur& f) { return f == Figur{farbe, typ, static_cast<Feld>(n)}; });
+    const Figur* f = brett.data();
+    for (std::size_t i = 0, ende = brett.size(); i < ende; ++i)
+        if (f[i].feld == n && f[i].farbe == farbe && f[i].typ == typ) return true;
+    return false;
 }
 
 void gleite(const Figuren& brett, Feld von, const std::array<int, 6>& schritte, std::vector<Feld>& ziele)
@@ -48,16 +58,32 @@ void bauer(const Figuren& brett, Feld von, Farbe farbe, std::vector<Feld>& ziele
 
 }  // namespace
 
-bool istFeld(long long n) { return feld(n).has_value(); }
+bool istFeld(long long n)
+{
+    // feld's answers, asked once for every number near the board.
+    constexpr int rand = hoechstesFeld;
+    static const std::array<char, 3 * rand> nah = [] {
+        std::array<char, 3 * rand> a{};
+        for (int m = -rand; m < 2 * rand; ++m) a[static_cast<std::size_t>(m + rand)] = feld(m).has_value();
+        return a;
+    }();
+    if (n < -rand || n >= 2 * rand) return feld(n).has_value();
+    return nah.data()[n + rand] != 0;
+}
 
 bool leer(const Figuren& brett, long long n)
 {
-    return std::none_of(brett.begin(), brett.end(), [&](const Figur& f) { return f.feld == n; });
+    const Figur* f = brett.data();
+    for (std::size_t i = 0, ende = brett.size(); i < ende; ++i)
+        if (f[i].feld == n) return false;
+    return true;
 }
 
-std::vector<Feld> kannziehen(const Figuren& brett, Figurtyp typ, Feld von)
+namespace {
+
+void sammleZiele(const Figuren& brett, Figurtyp typ, Feld von, std::vector<Feld>& ziele)
 {
-    std::vector<Feld> ziele;
+    ziele.clear();
     switch (typ) {
     case Figurtyp::t: gleite(brett, von, variante.t1, ziele); break;
     case Figurtyp::l: gleite(brett, von, variante.l1, ziele); break;
@@ -80,6 +106,14 @@ std::vector<Feld> kannziehen(const Figuren& brett, Figurtyp typ, Feld von)
         bauer(brett, von, Farbe::sw, ziele);
         break;
     }
+}
+
+}  // namespace
+
+std::vector<Feld> kannziehen(const Figuren& brett, Figurtyp typ, Feld von)
+{
+    std::vector<Feld> ziele;
+    sammleZiele(brett, typ, von, ziele);
     return ziele;
 }
 
@@ -99,14 +133,13 @@ std::optional<Ergebnis> zug(const Figuren& brett, Feld von, Feld nach)
     auto opfer = std::find_if(brett.begin(), brett.end(),
                               [&](const Figur& f) { return f.farbe == andere(alt.farbe) && f.feld == nach; });
     Ergebnis e;
-    Figuren rest = brett;
-    std::erase(rest, alt);
-    if (opfer != brett.end()) {
-        e.geschlagen = opfer->typ;
-        std::erase(rest, *opfer);
-    }
+    if (opfer != brett.end()) e.geschlagen = opfer->typ;
+    const Figur weg = opfer != brett.end() ? *opfer : alt;
+    e.brett.reserve(brett.size());
     e.brett.push_back(Figur{alt.farbe, bauernumwandlung(alt.farbe, alt.typ, nach), nach});
-    e.brett.insert(e.brett.end(), rest.begin(), rest.end());
+    // Every record equal to the mover or to the captured piece goes; the rest keep their order.
+    for (std::size_t i = 0; i < brett.size(); ++i)
+        if (!(brett[i] == alt) && !(brett[i] == weg)) e.brett.push_back(brett[i]);
     return e;
 }
 
@@ -122,10 +155,23 @@ std::vector<Zug> potentiellerzug(const Figuren& brett, Farbe seite)
     return zuege;
 }
 
+// The opponent's moves piece by piece, stopping at the first that reaches a
+// king: the same answer as listing them all first. A target held by the
+// opponent's own piece is never a king of this side, so no move is lost.
 bool imschach(const Figuren& brett, Farbe seite)
 {
-    for (const Zug& z : potentiellerzug(brett, andere(seite)))
-        if (stehtDort(brett, seite, Figurtyp::k, z.nach)) return true;
+    std::vector<Feld> koenige;
+    for (const Figur& f : brett)
+        if (f.farbe == seite && f.typ == Figurtyp::k) koenige.push_back(f.feld);
+    if (koenige.empty()) return false;
+    std::vector<Feld> ziele;
+    ziele.reserve(64);
+    for (const Figur& f : brett) {
+        if (f.farbe == seite) continue;
+        sammleZiele(brett, f.typ, f.feld, ziele);
+        for (Feld n : ziele)
+            if (std::find(koenige.begin(), koenige.end(), n) != koenige.end()) return true;
+    }
     return false;
 }
 
@@ -150,6 +196,42 @@ void zaehle(const Figuren& brett, Farbe seite, int ebene, std::vector<long long>
 }
 
 }  // namespace
+
+Figuren aufstellung(std::string_view text)
+{
+    Figuren figuren;
+    std::istringstream woerter{std::string(text)};
+    std::string wort;
+    while (woerter >> wort) {
+        const std::size_t typ = std::string_view("bsltdk").find(wort.size() > 1 ? wort[1] : '?');
+        if (wort.size() < 3 || (wort[0] != 'w' && wort[0] != 's') || typ == std::string_view::npos)
+            throw std::invalid_argument("piece word " + wort);
+        figuren.push_back(Figur{wort[0] == 'w' ? Farbe::we : Farbe::sw, static_cast<Figurtyp>(typ), std::stoi(wort.substr(2))});
+    }
+    return figuren;
+}
+
+std::string text(const Zug& z)
+{
+    return "z(" + std::string(typwort[static_cast<std::size_t>(z.typ)]) + "," + std::to_string(z.von) + "," +
+           std::to_string(z.nach) + ")";
+}
+
+std::string text(const std::vector<Zug>& zuege)
+{
+    std::string s;
+    for (const Zug& z : zuege) s += (s.empty() ? "" : " ") + text(z);
+    return s;
+}
+
+std::string text(const Figuren& figuren)
+{
+    std::string s;
+    for (const Figur& f : figuren)
+        s += (s.empty() ? "" : " ") + std::string(f.farbe == Farbe::we ? "w" : "s") +
+             std::string(typwort[static_cast<std::size_t>(f.typ)]) + std::to_string(f.feld);
+    return s;
+}
 
 std::vector<long long> perft(const Figuren& brett, Farbe seite, int tiefe)
 {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "wabe.h"
@@ -28,6 +30,13 @@ std::vector<Zug> potentiellerzug(const Figuren& brett, Farbe seite);
 bool imschach(const Figuren& brett, Farbe seite);
 std::vector<Zug> erlaubterzug(const Figuren& brett, Farbe seite);
 bool matt(const Figuren& brett, Farbe seite);
+
+// Pieces written as side letter, kind letter and field: "wk3 wt1 sb136".
+Figuren aufstellung(std::string_view text);
+// Readable forms for failure messages: "z(s,14,39)", "wk3".
+std::string text(const Zug& z);
+std::string text(const std::vector<Zug>& zuege);
+std::string text(const Figuren& figuren);
 
 // Legal move sequences of each length 1..tiefe, `seite` moving first.
 std::vector<long long> perft(const Figuren& brett, Farbe seite, int tiefe);
