@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -300,10 +300,14 @@ TEST_F(Dialog, NullNullSchreibtDenVorschlagUndLehntAb)
     konsole::verbindeSpeicher("");
     EXPECT_FALSE(zuglegal(brett, we, 0, 0));
     const std::string text = konsole::nimmAusgabe();
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, std::regex("\nVorschlag des Computers: (\\d+)->(\\d+) \\(wert=-?\\d+\\)\n$")))
+    const std::size_t zeile = text.rfind("\nVorschlag des Computers: ");
+    ASSERT_NE(zeile, std::string::npos) << text;
+    int von = 0, nach = 0, wert = 0;
+    char ende = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + zeile, "\nVorschlag des Computers: %d->%d (wert=%d)%c", &von, &nach, &wert, &ende), 4)
         << text;
-    EXPECT_TRUE(zuglegal(brett, we, std::stoi(m[1]), std::stoi(m[2])));
+    EXPECT_EQ(ende, '\n');
+    EXPECT_TRUE(zuglegal(brett, we, von, nach));
 }
 
 TEST_F(Dialog, NullNullOhneErlaubtenZugBeendetDasSpiel)
