@@ -8,6 +8,7 @@
 #include "brett.h"
 #include "einstellungen.h"
 #include "konsole.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -16,18 +17,12 @@ using enum Farbe;
 using enum Figurtyp;
 
 const std::string esc = "\x1b";
-const std::string weiss = esc + "[1;37m";
-const std::string schwarz = esc + "[0;37m";
-const std::string rot = esc + "[1;31m";
+const std::string& weiss = test::weissfarbe;
+const std::string& schwarz = test::schwarzfarbe;
+const std::string& rot = test::rotfarbe;
 
-class Anzeige : public ::testing::Test {
+class Anzeige : public test::Spieltest {
 protected:
-    void SetUp() override
-    {
-        einstellungen() = Einstellungen{};
-        konsole::verbindeSpeicher("");
-    }
-    void TearDown() override { einstellungen() = Einstellungen{}; }
     static std::string ausgabeVon(auto&& schreiben)
     {
         konsole::nimmAusgabe();

@@ -10,6 +10,7 @@
 #include "dialog.h"
 #include "einstellungen.h"
 #include "konsole.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -20,17 +21,16 @@ using enum Figurtyp;
 const std::string retry = "bitte den Zug als 2 Zahlen eingeben: VON NACH\n";
 const std::string figurprompt = " figur(z.B.'wK')>";
 
-class Dialog : public ::testing::Test {
+class Dialog : public test::Spieltest {
 protected:
     void SetUp() override
     {
-        einstellungen() = Einstellungen{};
+        Spieltest::SetUp();
         einstellungen().ansi = false;
     }
-    void TearDown() override { einstellungen() = Einstellungen{}; }
 };
 
-bool istW() { return variante.kennung == 'w'; }
+bool istW() { return test::aufW(); }
 
 // ---- zugeingabe ------------------------------------------------------------------
 

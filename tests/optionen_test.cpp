@@ -8,6 +8,7 @@
 #include "einstellungen.h"
 #include "konsole.h"
 #include "spiel.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -31,11 +32,7 @@ const std::string gebrauch =
     "            debug  = Ausgabe interner Informationen\n"
     "            help   = Ausgabe dieses Textes\n";
 
-class Optionen : public ::testing::Test {
-protected:
-    void SetUp() override { einstellungen() = Einstellungen{}; }
-    void TearDown() override { einstellungen() = Einstellungen{}; }
-};
+class Optionen : public test::Spieltest {};
 
 // The settings as one comparable line.
 std::string stand(const Einstellungen& e)

@@ -7,6 +7,7 @@
 #include "einstellungen.h"
 #include "konsole.h"
 #include "suche.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -14,26 +15,13 @@ namespace {
 using enum Farbe;
 using enum Figurtyp;
 
-bool aufW() { return variante.kennung == 'w'; }
+using test::aufW;
+using test::rotfarbe;
+using test::schwarzfarbe;
+using test::weissfarbe;
 
-const std::string esc = "\x1b";
-const std::string weissfarbe = esc + "[1;37m";
-const std::string schwarzfarbe = esc + "[0;37m";
-const std::string rotfarbe = esc + "[1;31m";
-
-// Every test starts from the settings of a plain game, with output collected
-// in memory, and leaves them that way.
-class Suche : public ::testing::Test {
+class Suche : public test::Spieltest {
 protected:
-    void SetUp() override { zuruecksetzen(); }
-    void TearDown() override { zuruecksetzen(); }
-
-    static void zuruecksetzen()
-    {
-        einstellungen() = Einstellungen{};
-        konsole::verbindeSpeicher("", {});
-    }
-
     static Brett stellung(const std::vector<Figur>& w, const std::vector<Figur>& f)
     {
         return brettAus(aufW() ? w : f);

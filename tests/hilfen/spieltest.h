@@ -1,0 +1,32 @@
+// What the in-process tests of the game share: every test starts from the
+// settings of a plain game with its output collected in memory, and leaves
+// the settings that way; and the colour sequences the game writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "einstellungen.h"
+#include "konsole.h"
+#include "wabe.h"
+
+namespace wabe::test {
+
+inline const std::string weissfarbe = "\x1b[1;37m";
+inline const std::string schwarzfarbe = "\x1b[0;37m";
+inline const std::string rotfarbe = "\x1b[1;31m";
+
+inline bool aufW() { return variante.kennung == 'w'; }
+
+class Spieltest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        einstellungen() = Einstellungen{};
+        konsole::verbindeSpeicher("", {});
+    }
+    void TearDown() override { einstellungen() = Einstellungen{}; }
+};
+
+}  // namespace wabe::test
