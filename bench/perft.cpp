@@ -67,6 +67,7 @@ int main(int argc, char** argv)
 
     for (std::size_t i = 0; i < zaehler.anzahl.size(); ++i) std::printf("%zu %lld\n", i + 1, zaehler.anzahl[i]);
     // The time goes to standard error so that the counts can be compared as they are.
+    std::fflush(stdout);
     std::fprintf(stderr, "%.3f s\n", dauer.count());
     return 0;
 }

@@ -31,9 +31,13 @@ struct Zugergebnis {
     Geschlagen geschlagen;
 };
 
+// The targets of a piece of that kind on `von`, a field of the board (for any
+// other number: none).
 std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
 Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach);
 Farbe gegner(Farbe seite);
+// Makes the move of the piece on `von`; nothing when no piece stands there
+// (or either number is not a field).
 std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
 // `zug` for a move of the board's side, written into `neu`: the search's way,
 // without a copy of the result.
