@@ -18,6 +18,12 @@ struct Einstellungen {
     std::string anf = "anormal";
 
     bool mensch(Farbe seite) const { return seite == Farbe::we ? menschWe : menschSw; }
+    // The option words replace the whole set of sides played by a person.
+    void setzeMensch(bool weiss, bool schwarz)
+    {
+        menschWe = weiss;
+        menschSw = schwarz;
+    }
 };
 
 // The one store of the process.

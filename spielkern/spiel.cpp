@@ -57,10 +57,10 @@ void optionen(const std::vector<std::string>& worte)
         else if (wort == "s") e.beginner = Farbe::sw;
         else if (wort == "x") e.set = true;
         else if (wort == "a0" || wort == "anormal" || wort == "atest") e.anf = wort;
-        else if (wort == "mm") e.menschWe = e.menschSw = true;
-        else if (wort == "mc") e.menschWe = true, e.menschSw = false;
-        else if (wort == "cm") e.menschWe = false, e.menschSw = true;
-        else if (wort == "cc") e.menschWe = e.menschSw = false;
+        else if (wort == "mm") e.setzeMensch(true, true);
+        else if (wort == "mc") e.setzeMensch(true, false);
+        else if (wort == "cm") e.setzeMensch(false, true);
+        else if (wort == "cc") e.setzeMensch(false, false);
         else if (wort == "debug") e.dbg = true;
         else if (wort == "help") {
             info();
