@@ -2,26 +2,12 @@
 // whole computer move runs without touching the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <vector>
 
 #include "brett.h"
+#include "hilfen/heapzaehler.h"
 #include "konsole.h"
 #include "suche.h"
-
-namespace {
-std::atomic<long> anforderungen{0};
-}
-
-void* operator new(std::size_t groesse)
-{
-    ++anforderungen;
-    if (void* p = std::malloc(groesse == 0 ? 1 : groesse)) return p;
-    throw std::bad_alloc{};
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace wabe {
 namespace {
@@ -33,9 +19,13 @@ TEST(Speicher, EinComputerzugHoltKeinenSpeicherVomHeap)
     const Brett brett = *anfang("anormal");
     (void)computerzug(brett, Farbe::we);  // the first search sets up its lists
     konsole::leere();
-    const long vorher = anforderungen.load();
+    const long probe = test::heapanforderungen();
+    std::vector<int> beweis(100, 7);
+    ASSERT_GT(test::heapanforderungen(), probe) << "the counter must see the test's own allocation";
+    ASSERT_EQ(beweis[99], 7);
+    const long vorher = test::heapanforderungen();
     const Computerzug z = computerzug(brett, Farbe::we);
-    const long nachher = anforderungen.load();
+    const long nachher = test::heapanforderungen();
     EXPECT_GT(bewertetePositionen(), 0);
     EXPECT_NE(z.von, z.nach);
     EXPECT_EQ(nachher - vorher, 0);
