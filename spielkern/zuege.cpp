@@ -1,6 +1,5 @@
 #include "zuege.h"
 
-#include <bitset>
 #include <cstring>
 
 #include "bewertung.h"
@@ -176,30 +175,10 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
     return false;
 }
 
-// For each field, the fields on the straight lines of edge and diagonal steps
-// through it: only there can a piece stand that shields it from a slider.
-using Linien = std::array<std::bitset<hoechstesFeld + 1>, hoechstesFeld + 1>;
-
-const Linien& linien()
-{
-    static const Linien tabelle = [] {
-        Linien l{};
-        for (Feld k = 1; k <= hoechstesFeld; ++k) {
-            if (!istfeld(k)) continue;
-            for (const auto* schritte : {&variante.t1, &variante.l1})
-                for (int s : *schritte)
-                    for (int n = k + s; istfeld(n); n += s) l[static_cast<std::size_t>(k)].set(static_cast<std::size_t>(n));
-        }
-        return l;
-    }();
-    return tabelle;
-}
-
 bool aufLinieEinesKoenigs(const Koenige& k, int feld)
 {
-    const Linien& l = linien();
     for (int i = 0; i < k.anzahl; ++i)
-        if (l[k.felder[static_cast<std::size_t>(i)]].test(static_cast<std::size_t>(feld))) return true;
+        if (zieltabellen.linien[k.felder[static_cast<std::size_t>(i)]].test(static_cast<std::size_t>(feld))) return true;
     return false;
 }
 
