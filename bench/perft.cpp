@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // perft_w / perft_f POSITION DEPTH: the number of legal move sequences of each
 // length 1..DEPTH from an initial position, white moving first. One line per
 // length: "<length> <count>". Pins the move generator: any change in which

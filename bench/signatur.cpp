@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The search's signature: the positions valued and the move chosen from each
 // bench position, and their total. Any change to move order, cut-offs or the
 // evaluation shows in these numbers; the time shows whether it got slower.

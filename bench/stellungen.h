@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The positions the search is measured on, for the board this program was
 // built with: the normal and the small initial position, and middle games
 // taken from games the computer played against itself, each with captures on

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Speed of the search and of the rules it spends its time in.
 //
 //   suche_bench_w --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

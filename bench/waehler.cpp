@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Starts the tool built for the board named by the first word: `perft w ...`
 // runs perft_w with the remaining words.
 #include <cstdio>

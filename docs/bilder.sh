@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
 # Remakes docs/brett-w.png and docs/brett-f.png: the opening screen of wabe3w
 # and wabe3f as a colour terminal shows it, rendered from the programs' real
 # ANSI output.

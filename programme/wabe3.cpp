@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The entry point of both programs; which board it plays is decided by the
 // variant it is linked with.
 #include <csignal>

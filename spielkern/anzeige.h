@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Everything the game shows: colour switches, the board drawing, the letters
 // and names of sides and pieces, and the reports of moves and captures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The board and its queries: which numbers are fields, what stands where, and
 // the initial positions.
 #pragma once

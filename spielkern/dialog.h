@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // A person's side of the game: typing a move, having it checked, and placing
 // or removing pieces in placement mode.
 #pragma once

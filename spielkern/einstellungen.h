@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The settings store: filled from the command line at start-up, read-only
 // from then on.
 #pragma once

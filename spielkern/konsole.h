@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The console layer: every character the game exchanges with the terminal
 // passes through here. Output goes to standard output only, buffered, and is
 // made visible before the program waits for input and when it ends.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The computer player: alpha-beta search of fixed extent over the legal
 // moves, two plies deep and up to four along lines of captures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The value types of the game: sides, pieces, boards, moves, and the record
 // that holds the constant data of one board variant.
 #pragma once

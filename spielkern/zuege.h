@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The rules: where each piece can go, making a move, legal moves, check and
 // mate. The order of targets and moves is part of the game: the computer keeps
 // the first of equally good moves.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Hostile input for the real programs: whatever bytes arrive, and however
 // early the input ends or the reader goes away, the game ends with status 0,
 // writes nothing to standard error and never prompts without end.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The engine's generators against the plain rules of tests/hilfen/naiv, on
 // random boards of every shape the placement mode can produce: no kings, many
 // kings, pawns on their last rows, crowded boards, and the boards that moves

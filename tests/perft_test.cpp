@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Counts of legal move sequences from the initial positions. Any change in
 // which moves are legal, or in how a move changes the board, changes them.
 #include <gtest/gtest.h>

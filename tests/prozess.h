@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Runs a built program as a player would: command-line words, bytes on
 // standard input, and what it writes where.
 #pragma once

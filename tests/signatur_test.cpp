@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The search's regression signature: how many positions it values from each
 // bench position and which move it chooses there. A change in move order,
 // cut-offs, the search extent or the evaluation moves these numbers.

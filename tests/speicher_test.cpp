@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The search allocates nothing per position: once its move lists exist, a
 // whole computer move runs without touching the heap.
 #include <gtest/gtest.h>

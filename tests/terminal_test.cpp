@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The program at a real terminal: a person can only answer a prompt that is
 // on the screen, so everything written before a read must be visible before
 // the program waits. A pipe hides a missing flush; a pseudo-terminal does not

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // Whole-program transcripts: for each case, the program of its board gets the
 // words of `<name>.args` (one per line) and the bytes of `<name>.in`, and must
 // write exactly `<name>.out`, nothing on standard error, and exit with 0.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The whole dialogue in-process on hostile input: the first bytes choose the
 // command-line words, the rest is what the person types. Every run must end
 // (end of input ends the game), without a sanitizer report; output is dropped.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The console layer on hostile bytes: the token reader in an order chosen by
 // the input, and output templates chosen by the input. It must neither crash
 // nor hang; what it writes is dropped.

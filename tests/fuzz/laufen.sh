@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
 # Runs built fuzz targets, each for the given number of seconds, on a copy of
 # its seed corpus; first the saved findings of tests/fuzz/funde/<ziel>/ are
 # replayed, each of which must now run through cleanly.

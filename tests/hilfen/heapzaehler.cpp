@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The replaced global operator new of the unit test binaries. It lives in a
 // file of its own so that the compiler never sees it next to the standard
 // library's allocations it pairs with.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The rules once more, as plainly as they can be written: a board is just the
 // list of records, every question is a walk over that list, and check is found
 // by generating every move of the opponent. Slow on purpose; the engine's fast

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // What the in-process tests of the game share: every test starts from the
 // settings of a plain game with its output collected in memory, and leaves
 // the settings that way; and the colour sequences the game writes.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
 # Checks the manual pages wabe3w.6 and wabe3f.6.
 #
 # Usage: manpages_test.sh [MANDIR]

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
 """Writes the whole-program transcript cases of tests/transcripts/{w,f}/.
 
 Every case is a command line, the bytes of standard input, and the expected

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
 """Independent reference implementation of the hexagonal chess programs
 wabe3w and wabe3f, written straight from the game's rules.
 

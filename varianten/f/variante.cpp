@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The f board: 111 fields in 21 printed lines, numbered 1 to 234 with gaps
 // between the lines. Neighbouring numbers in a line do not touch: they are one
 // diagonal step apart.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The w board: 108 fields in 13 rows, numbered 1 to 166 with gaps between the
 // rows, so that a step off the board never lands on another field.
 #include "wabe.h"
