@@ -17,12 +17,12 @@ namespace wabe::bench {
 struct Benchstellung {
     std::string_view name;
     std::span<const Figur> figuren;  // in board order
-    Farbe seite;                     // side to move
+    Seite seite;                     // side to move
 };
 
 namespace stellungsdaten {
 
-using enum Farbe;
+using enum Seite;
 using enum Figurtyp;
 
 // w board. Black's queen has come deep into white's half, to 45; black to

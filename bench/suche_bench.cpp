@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "brett.h"
-#include "konsole.h"
 #include "stellungen.h"
 #include "suche.h"
 #include "zuege.h"
@@ -23,27 +22,21 @@ const bench::Benchstellung& stellung(std::size_t i)
     return alle.at(i);
 }
 
-void stumm()
-{
-    konsole::verbindeSpeicher("", {});
-    konsole::verwirfAusgabe(true);
-}
-
 // One whole move of the computer; the counter is the rate of positions
 // valued (calls of minimax, root included).
 void BM_computerzug(benchmark::State& state)
 {
-    stumm();
     const bench::Benchstellung& s = stellung(static_cast<std::size_t>(state.range(0)));
     const Brett brett = brettAus(s.figuren);
     state.SetLabel(std::string(s.name));
-    const long long vorher = bewertetePositionen();
+    KeineAusgabe still;
+    Sucher sucher(still, false);
     for (auto _ : state) {
-        Computerzug z = computerzug(brett, s.seite);
+        Suchergebnis z = sucher.computerzug(brett, s.seite);
         benchmark::DoNotOptimize(z);
     }
     state.counters["positionen"] =
-        benchmark::Counter(static_cast<double>(bewertetePositionen() - vorher), benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(sucher.knoten()), benchmark::Counter::kIsRate);
 }
 // 0: the normal initial position; 2 to 5: the middle games (1 is atest).
 BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);

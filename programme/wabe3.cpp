@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // A reader that goes away must not kill the game with a signal: the
     // console notices the failed write and ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
-    wabe::konsole::verbindeStandard(argc, argv);
-    wabe::spiel();
+    wabe::konsole::verbindeStandard();
+    wabe::spiel(wabe::aufrufworte(argc, argv));
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "anzeige.h"
 
 #include "brett.h"
-#include "einstellungen.h"
 #include "konsole.h"
 
 namespace wabe {
@@ -15,66 +14,67 @@ void ansifarbe(Farbe farbe)
     wtext(sequenz[static_cast<std::size_t>(farbe)]);
 }
 
-void farbe(Farbe f)
+void farbe(const Einstellungen& e, Farbe f)
 {
-    if (einstellungen().ansi) ansifarbe(f);
+    if (e.ansi) ansifarbe(f);
 }
 
-void feldfarbe(Feld n)
+void feldfarbe(const Einstellungen& e, Feld n)
 {
-    if (!einstellungen().ansi) return;
+    if (!e.ansi) return;
     if (std::optional<Farbe> f = feld(n)) ansifarbe(*f);
 }
 
-void aus(const Brett& brett, Feld n)
+void aus(const Einstellungen& e, const Brett& brett, Feld n)
 {
-    feldfarbe(n);
+    feldfarbe(e, n);
     if (std::optional<Figur> f = figur(brett, n)) {
         wvorlage(variante.zelleBesetzt, {n});
-        farbe(f->farbe);
-        wspieler(f->farbe);
+        farbe(e, farbeVon(f->seite));
+        wspieler(e, f->seite);
         wfigur(f->typ);
     } else {
         wvorlage(variante.zelleLeer, {n});
     }
 }
 
-void ausgabe(const Brett& brett)
+void ausgabe(const Einstellungen& e, const Brett& brett)
 {
     for (const Zeile& zeile : variante.zeilen) {
         for (int i = 0; i < zeile.einrueckung; ++i) wtext(" ");
-        for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) aus(brett, n);
+        for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) aus(e, brett, n);
         for (int i = 0; i < zeile.zeilenenden; ++i) wzeilenende();
     }
 }
 
-void wspieler(Farbe seite)
+void wspieler(const Einstellungen& e, Seite seite)
 {
-    const std::string buchstabe = anfangsbuchstabe(farbwort[static_cast<std::size_t>(seite)]);
-    farbe(seite);
+    const std::string buchstabe = anfangsbuchstabe(farbwort[static_cast<std::size_t>(farbeVon(seite))]);
+    farbe(e, farbeVon(seite));
     wtext(buchstabe);
 }
 
 void wfigur(Figurtyp typ) { wtext(grossform(typwort[static_cast<std::size_t>(typ)])); }
 
-std::string_view spielername(Farbe seite) { return seite == Farbe::we ? "Weiss" : "Schwarz"; }
+std::string_view spielername(Seite seite) { return seite == Seite::we ? "Weiss" : "Schwarz"; }
 
 // The board is the one before the move, so a promoting pawn is still a pawn.
-void zugausgabe(long long nummer, Farbe seite, const Brett& brett, Feld von, Feld nach, std::optional<int> wert)
+void zugausgabe(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett, Feld von, Feld nach,
+                std::optional<int> wert)
 {
     const std::optional<Figur> mover = figur(brett, von);
     wzeilenende();
     wzeilenende();
-    wspieler(seite);
+    wspieler(e, seite);
     wvorlage(" %d. ", {nummer});
     if (mover) wfigur(mover->typ);
     wvorlage(" %d->%d", {von, nach});
-    wertausgabe(seite, wert);
+    wertausgabe(e, seite, wert);
 }
 
-void wertausgabe(Farbe seite, std::optional<int> wert)
+void wertausgabe(const Einstellungen& e, Seite seite, std::optional<int> wert)
 {
-    if (einstellungen().mensch(seite) || !wert) {
+    if (e.mensch(seite) || !wert) {
         wzeilenende();
         wzeilenende();
     } else {
@@ -82,10 +82,10 @@ void wertausgabe(Farbe seite, std::optional<int> wert)
     }
 }
 
-void schlagausgabe(Geschlagen geschlagen, Farbe gegner, Feld nach)
+void schlagausgabe(const Einstellungen& e, Geschlagen geschlagen, Seite gegner, Feld nach)
 {
     if (!geschlagen) return;
-    wspieler(gegner);
+    wspieler(e, gegner);
     wfigur(*geschlagen);
     wvorlage(" auf %d geschlagen ~2n", {nach});
 }

@@ -7,23 +7,25 @@
 #include <optional>
 #include <string_view>
 
+#include "einstellungen.h"
 #include "wabe.h"
 
 namespace wabe {
 
 void ansifarbe(Farbe farbe);
-void farbe(Farbe farbe);
-void feldfarbe(Feld n);
+void farbe(const Einstellungen& e, Farbe farbe);
+void feldfarbe(const Einstellungen& e, Feld n);
 
-void ausgabe(const Brett& brett);
-void aus(const Brett& brett, Feld n);
+void ausgabe(const Einstellungen& e, const Brett& brett);
+void aus(const Einstellungen& e, const Brett& brett, Feld n);
 
-void wspieler(Farbe seite);
+void wspieler(const Einstellungen& e, Seite seite);
 void wfigur(Figurtyp typ);
-std::string_view spielername(Farbe seite);
+[[nodiscard]] std::string_view spielername(Seite seite);
 
-void zugausgabe(long long nummer, Farbe seite, const Brett& brett, Feld von, Feld nach, std::optional<int> wert);
-void wertausgabe(Farbe seite, std::optional<int> wert);
-void schlagausgabe(Geschlagen geschlagen, Farbe gegner, Feld nach);
+void zugausgabe(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett, Feld von, Feld nach,
+                std::optional<int> wert);
+void wertausgabe(const Einstellungen& e, Seite seite, std::optional<int> wert);
+void schlagausgabe(const Einstellungen& e, Geschlagen geschlagen, Seite gegner, Feld nach);
 
 }  // namespace wabe

@@ -5,27 +5,16 @@
 #include "zuege.h"
 
 namespace wabe {
-namespace {
 
-//                                       b    s    l    t    d      k
-constexpr std::array<int, 6> weisswert = {100, 325, 325, 500, 900, 20000};
-
-}  // namespace
-
-int wertfigur(Farbe seite, Figurtyp typ)
-{
-    const int w = weisswert[static_cast<std::size_t>(typ)];
-    return seite == Farbe::sw ? -w : w;
-}
-
+// The board keeps its material sum up to date with every change.
 int wert(const Brett& brett) { return brett.material; }
 
-int zuglistenwert(const Brett& brett, Farbe seite)
+int zuglistenwert(const Brett& brett, Seite seite)
 {
     const int n = zaehlezuege(brett, seite);
-    return seite == Farbe::we ? n : -n;
+    return seite == Seite::we ? n : -n;
 }
 
-int mattwert(Farbe seite) { return seite == Farbe::we ? -30000 : 30000; }
+int mattwert(Seite seite) { return seite == Seite::we ? -30000 : 30000; }
 
 }  // namespace wabe

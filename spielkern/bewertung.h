@@ -8,9 +8,8 @@
 
 namespace wabe {
 
-int wertfigur(Farbe seite, Figurtyp typ);
-int wert(const Brett& brett);
-int zuglistenwert(const Brett& brett, Farbe seite);
-int mattwert(Farbe seite);
+[[nodiscard]] int wert(const Brett& brett);
+[[nodiscard]] int zuglistenwert(const Brett& brett, Seite seite);
+[[nodiscard]] int mattwert(Seite seite);
 
 }  // namespace wabe

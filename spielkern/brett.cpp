@@ -3,8 +3,7 @@
 #include "brett.h"
 
 #include <algorithm>
-
-#include "bewertung.h"
+#include <cassert>
 
 namespace wabe {
 namespace {
@@ -17,7 +16,7 @@ std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabell
     std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> tabelle{};
     for (const Zeile& zeile : variante.zeilen) {
         for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) {
-            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe : variante.feldfarben.nachRest[n % 3];
+            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe : variante.feldfarben.nachRest[static_cast<std::size_t>(n % 3)];
             tabelle[static_cast<std::size_t>(n + feldrand)] = static_cast<std::uint8_t>(static_cast<int>(f) + 1);
         }
     }
@@ -84,38 +83,51 @@ std::optional<Figur> figur(const Brett& brett, Feld n)
 {
     if (n < 0 || n > hoechstesFeld) return std::nullopt;
     Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
-    if (c == 0) return std::nullopt;
-    return Figur{farbeVon(c), typVon(c), n};
+    if (c == leeresFeld) return std::nullopt;
+    return Figur{seiteVon(c), typVon(c), n};
 }
 
 bool leer(const Brett& brett, long long n)
 {
-    return n < 0 || n > hoechstesFeld || brett.belegung[static_cast<std::size_t>(n)] == 0;
+    return n < 0 || n > hoechstesFeld || brett.belegung[static_cast<std::size_t>(n)] == leeresFeld;
 }
 
 std::vector<Figur> figuren(const Brett& brett)
 {
     std::vector<Figur> records;
-    for (int i = 0; i < brett.anzahl; ++i) records.push_back(*figur(brett, brett.reihenfolge[i]));
+    for (int i = 0; i < brett.anzahl; ++i) records.push_back(*figur(brett, brett.reihenfolge[static_cast<std::size_t>(i)]));
     return records;
 }
 
 Brett brettAus(std::span<const Figur> records)
 {
+    assert(records.size() <= maxFiguren);
     Brett brett;
     for (const Figur& f : records) {
+        assert(feld(f.feld) && "a piece stands on a field of this board");
+        assert(leer(brett, f.feld) && "one piece per field");
         brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
-        brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.farbe, f.typ);
-        brett.material += wertfigur(f.farbe, f.typ);
+        brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.seite, f.typ);
+        brett.material += wertfigur(f.seite, f.typ);
     }
     return brett;
 }
 
-std::optional<Brett> anfang(std::string_view name)
+Brett anfang(Anfang name)
 {
-    if (name == "anormal") return brettAus(variante.anormal);
-    if (name == "atest") return brettAus(variante.atest);
-    if (name == "a0") return Brett{};
+    switch (name) {
+    case Anfang::anormal: return brettAus(variante.anormal);
+    case Anfang::atest: return brettAus(variante.atest);
+    case Anfang::a0: break;
+    }
+    return Brett{};
+}
+
+std::optional<Anfang> anfangAus(std::string_view wort)
+{
+    if (wort == "anormal") return Anfang::anormal;
+    if (wort == "a0") return Anfang::a0;
+    if (wort == "atest") return Anfang::atest;
     return std::nullopt;
 }
 

@@ -14,30 +14,42 @@
 
 namespace wabe {
 
+// The value of a piece, from white's side: a pawn is 100, and black's pieces
+// count against white. The board keeps the sum of its pieces' values.
+constexpr int wertfigur(Seite seite, Figurtyp typ)
+{
+    //                                         b    s    l    t    d      k
+    constexpr std::array<int, 6> weisswert = {100, 325, 325, 500, 900, 20000};
+    const int w = weisswert[static_cast<std::size_t>(typ)];
+    return seite == Seite::sw ? -w : w;
+}
+
 // The colour of field n, or nothing when n is not a field of this board.
-std::optional<Farbe> feld(long long n);
+[[nodiscard]] std::optional<Farbe> feld(long long n);
 
 // The piece on field n: the first record in board order standing there.
-std::optional<Figur> figur(const Brett& brett, Feld n);
+[[nodiscard]] std::optional<Figur> figur(const Brett& brett, Feld n);
 
 // True when no piece stands on n, whether n is a field or not.
-bool leer(const Brett& brett, long long n);
+[[nodiscard]] bool leer(const Brett& brett, long long n);
 
 // The records in board order.
-std::vector<Figur> figuren(const Brett& brett);
+[[nodiscard]] std::vector<Figur> figuren(const Brett& brett);
 
 // A board holding these records in this order. Records must stand on
 // distinct fields of this board.
-Brett brettAus(std::span<const Figur> records);
+[[nodiscard]] Brett brettAus(std::span<const Figur> records);
 
-// The initial position of that name: anormal, a0 or atest.
-std::optional<Brett> anfang(std::string_view name);
+// The initial position of that name.
+[[nodiscard]] Brett anfang(Anfang name);
+// The initial position a word names: anormal, a0 or atest.
+[[nodiscard]] std::optional<Anfang> anfangAus(std::string_view wort);
 
 // ---- the field test of the inner loops ---------------------------------------
 
 // Steps of the move rules reach at most this far beyond the numbers of the
 // board; the padded table needs no range check for them.
-constexpr int feldrand = 64;
+constexpr int feldrand = groessterSchritt;
 extern const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle;
 
 // Only for numbers within `feldrand` of a field.

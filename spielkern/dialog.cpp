@@ -4,9 +4,7 @@
 
 #include "anzeige.h"
 #include "brett.h"
-#include "einstellungen.h"
 #include "konsole.h"
-#include "suche.h"
 #include "zuege.h"
 
 namespace wabe {
@@ -27,27 +25,27 @@ std::optional<Figurwahl> einsetzfrage(int von)
     return figureingabe();
 }
 
-void einsetzanzeige(int von, const std::optional<Figurwahl>& figur)
+void einsetzanzeige(const Einstellungen& e, int von, const std::optional<Figurwahl>& figur)
 {
     if (von != 0 || !figur) return;
     wtext(" ");
-    wspieler(figur->farbe);
+    wspieler(e, figur->seite);
     wfigur(figur->typ);
 }
 
-void meldungMitSeite(std::string_view vorlage, int n, Farbe seite)
+void meldungMitSeite(const Einstellungen& e, std::string_view vorlage, int n, Seite seite)
 {
     wvorlage(vorlage, {n});
-    wspieler(seite);
+    wspieler(e, seite);
     wzeilenende();
 }
 
 }  // namespace
 
-std::optional<Eingabe> zugeingabe(Farbe seite)
+std::optional<Eingabe> zugeingabe(const Einstellungen& einstellungen, Seite seite)
 {
     for (;;) {
-        wspieler(seite);
+        wspieler(einstellungen, seite);
         wtext(">");
         const std::optional<int> von = zahleingabe();
         if (!von) {
@@ -64,22 +62,17 @@ std::optional<Eingabe> zugeingabe(Farbe seite)
             return std::nullopt;
         }
         Eingabe e{*von, *nach, std::nullopt};
-        if (einstellungen().set) e.figur = einsetzfrage(e.von);
+        if (einstellungen.set) e.figur = einsetzfrage(e.von);
         wvorlage("(%d->%d", {e.von, e.nach});
-        einsetzanzeige(e.von, e.figur);
+        einsetzanzeige(einstellungen, e.von, e.figur);
         wtext(")");
         wzeilenende();
         return e;
     }
 }
 
-bool zuglegal(const Brett& brett, Farbe seite, int von, int nach)
+bool zuglegal(const Einstellungen& e, const Brett& brett, Seite seite, int von, int nach)
 {
-    if (von == 0 && nach == 0) {
-        const Computerzug vorschlag = computerzug(brett, seite);
-        wvorlage("~nVorschlag des Computers: %d->%d (wert=%d)~n", {vorschlag.von, vorschlag.nach, vorschlag.wert});
-        return false;
-    }
     if (!feld(von)) {
         wvorlage("! Das Feld %d gibt es nicht~n", {von});
         return false;
@@ -89,8 +82,8 @@ bool zuglegal(const Brett& brett, Farbe seite, int von, int nach)
         return false;
     }
     const std::optional<Figur> mover = figur(brett, von);
-    if (!mover || mover->farbe != seite) {
-        meldungMitSeite("! Auf dem Feld %d steht keine Figur von ", von, seite);
+    if (!mover || mover->seite != seite) {
+        meldungMitSeite(e, "! Auf dem Feld %d steht keine Figur von ", von, seite);
         return false;
     }
     if (von == nach) {
@@ -99,15 +92,15 @@ bool zuglegal(const Brett& brett, Farbe seite, int von, int nach)
         return false;
     }
     const std::optional<Figur> ziel = figur(brett, nach);
-    if (ziel && ziel->farbe == seite) {
-        meldungMitSeite("! Auf dem Feld %d steht schon eine Figur von ", nach, seite);
+    if (ziel && ziel->seite == seite) {
+        meldungMitSeite(e, "! Auf dem Feld %d steht schon eine Figur von ", nach, seite);
         return false;
     }
     if (!kannerreichen(brett, mover->typ, von, nach)) {
         wtext("! Das ist kein erlaubter Zug fuer ");
         wfigur(mover->typ);
         wtext(" von ");
-        wspieler(seite);
+        wspieler(e, seite);
         wzeilenende();
         return false;
     }
@@ -121,8 +114,8 @@ std::optional<Figurwahl> kurzlang(std::string_view wort)
     if (wort.size() != 2) return std::nullopt;
     Figurwahl f{};
     switch (wort[0]) {
-    case 'w': f.farbe = Farbe::we; break;
-    case 's': f.farbe = Farbe::sw; break;
+    case 'w': f.seite = Seite::we; break;
+    case 's': f.seite = Seite::sw; break;
     default: return std::nullopt;
     }
     switch (wort[1]) {
@@ -175,14 +168,15 @@ std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<
     }
     if (!neu) return std::nullopt;  // a placement always comes with its piece
     std::vector<Figur> records = figuren(brett);
-    records.insert(records.begin(), Figur{neu->farbe, neu->typ, nach});
+    records.insert(records.begin(), Figur{neu->seite, neu->typ, nach});
     return brettAus(records);
 }
 
-std::optional<Brett> setzefigur(const Brett& brett, int von, int nach, std::optional<Figurwahl> figur)
+std::optional<Brett> setzefigur(const Einstellungen& e, const Brett& brett, int von, int nach,
+                                std::optional<Figurwahl> figur)
 {
     std::optional<Brett> neu = setze(brett, von, nach, figur);
-    if (neu) ausgabe(*neu);
+    if (neu) ausgabe(e, *neu);
     return neu;
 }
 

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string_view>
 
+#include "einstellungen.h"
 #include "wabe.h"
 
 namespace wabe {
 
 struct Figurwahl {
-    Farbe farbe;
+    Seite seite;
     Figurtyp typ;
 };
 
@@ -24,12 +25,15 @@ struct Eingabe {
     std::optional<Figurwahl> figur;  // for a placement
 };
 
-std::optional<Eingabe> zugeingabe(Farbe seite);
-bool zuglegal(const Brett& brett, Farbe seite, int von, int nach);
+[[nodiscard]] std::optional<Eingabe> zugeingabe(const Einstellungen& e, Seite seite);
+// Checks a person's move against the board and says what is wrong with it.
+// The pair 0 0, the request for a suggestion, is the game's to answer.
+[[nodiscard]] bool zuglegal(const Einstellungen& e, const Brett& brett, Seite seite, int von, int nach);
 
-Figurwahl figureingabe();
-std::optional<Figurwahl> kurzlang(std::string_view wort);
-std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<Figurwahl> figur);
-std::optional<Brett> setzefigur(const Brett& brett, int von, int nach, std::optional<Figurwahl> figur);
+[[nodiscard]] Figurwahl figureingabe();
+[[nodiscard]] std::optional<Figurwahl> kurzlang(std::string_view wort);
+[[nodiscard]] std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<Figurwahl> figur);
+[[nodiscard]] std::optional<Brett> setzefigur(const Einstellungen& e, const Brett& brett, int von, int nach,
+                                              std::optional<Figurwahl> figur);
 
 }  // namespace wabe

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// The settings store: filled from the command line at start-up, read-only
-// from then on.
+// The settings: made once from the command-line words and handed down,
+// unchangeable, to everything that depends on them.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "wabe.h"
@@ -13,22 +14,25 @@ namespace wabe {
 struct Einstellungen {
     bool ansi = true;         // colour sequences are written
     bool set = false;         // placement mode
-    Farbe beginner = Farbe::we;
+    Seite beginner = Seite::we;
     bool menschWe = true;     // sides played by a person at the terminal
     bool menschSw = false;
     bool dbg = false;         // the search writes its trace
-    std::string anf = "anormal";
+    Anfang anf = Anfang::anormal;
 
-    bool mensch(Farbe seite) const { return seite == Farbe::we ? menschWe : menschSw; }
-    // The option words replace the whole set of sides played by a person.
-    void setzeMensch(bool weiss, bool schwarz)
-    {
-        menschWe = weiss;
-        menschSw = schwarz;
-    }
+    [[nodiscard]] bool mensch(Seite seite) const { return seite == Seite::we ? menschWe : menschSw; }
 };
 
-// The one store of the process.
-Einstellungen& einstellungen();
+// What the option words ask for. Words are taken one by one, a later word for
+// the same entry replacing an earlier one; `help` or an unknown word stops
+// there, and the program shows its usage with the settings made so far.
+struct Optionen {
+    enum class Halt : std::uint8_t { keiner, hilfe, unbekannt };
+    Einstellungen einstellungen;
+    Halt halt = Halt::keiner;
+    std::string wort;  // the word that stopped them
+};
+
+[[nodiscard]] Optionen optionen(std::span<const std::string> worte);
 
 }  // namespace wabe

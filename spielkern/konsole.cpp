@@ -34,8 +34,6 @@ struct Zustand {
     bool ausgabeKaputt = false;
     std::string ausgabe;
     std::string gesammelt;
-
-    std::vector<std::string> worte;
 };
 
 Zustand& z()
@@ -315,7 +313,12 @@ void programmende()
     throw Programmende{};
 }
 
-std::vector<std::string> aufrufworte() { return z().worte; }
+std::vector<std::string> aufrufworte(int argc, const char* const* argv)
+{
+    std::vector<std::string> worte;
+    for (int i = 1; i < argc; ++i) worte.emplace_back(argv[i]);
+    return worte;
+}
 
 std::string anfangsbuchstabe(std::string_view wort) { return std::string(wort.substr(0, 1)); }
 
@@ -329,23 +332,21 @@ std::string grossform(std::string_view wort)
 
 namespace konsole {
 
-void verbindeStandard(int argc, const char* const* argv)
+void verbindeStandard()
 {
     Zustand& s = z();
     s = Zustand{};
     s.eingabeFd = 0;
     s.ausgabeFd = 1;
     s.ausgabe.reserve(ausgabegrenze + 256);
-    for (int i = 1; i < argc; ++i) s.worte.emplace_back(argv[i]);
 }
 
-void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte)
+void verbindeSpeicher(std::string_view eingabe)
 {
     Zustand& s = z();
     s = Zustand{};
     s.speicher = eingabe;
     s.ausgabe.reserve(ausgabegrenze + 256);
-    s.worte = std::move(worte);
 }
 
 void verwirfAusgabe(bool verwerfen) { z().verwerfen = verwerfen; }

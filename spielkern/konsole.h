@@ -38,8 +38,8 @@ void wvorlage(std::string_view vorlage, std::initializer_list<Vorlagenwert> wert
 // large for an int saturates. A quoted word must close on its own line: when
 // a line end comes first, the read yields nothing and leaves the line end
 // unread.
-std::optional<int> zahleingabe();
-std::optional<std::string> worteingabe();
+[[nodiscard]] std::optional<int> zahleingabe();
+[[nodiscard]] std::optional<std::string> worteingabe();
 // True when nothing but blanks is left of the input.
 bool eingabeende();
 // Discards the unread rest of the current line, its line end included; false
@@ -49,7 +49,8 @@ bool zeileverwerfen();
 // Makes all output visible and ends the program (exit status 0).
 [[noreturn]] void programmende();
 
-std::vector<std::string> aufrufworte();
+// The command-line words after the program's name, each exactly as typed.
+[[nodiscard]] std::vector<std::string> aufrufworte(int argc, const char* const* argv);
 std::string anfangsbuchstabe(std::string_view wort);
 std::string grossform(std::string_view wort);
 
@@ -60,8 +61,8 @@ struct Programmende {};
 // Where the console reads and writes. The programs use the standard streams;
 // tests, fuzzers and benchmarks read from memory and collect or drop output.
 namespace konsole {
-void verbindeStandard(int argc, const char* const* argv);
-void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte = {});
+void verbindeStandard();
+void verbindeSpeicher(std::string_view eingabe);
 void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead of collecting it
 std::string nimmAusgabe();            // the collected output so far, handed over and cleared
 void leere();                         // makes pending output visible

@@ -5,22 +5,15 @@
 #include "anzeige.h"
 #include "brett.h"
 #include "dialog.h"
-#include "einstellungen.h"
 #include "konsole.h"
-#include "suche.h"
+#include "spur.h"
 #include "zuege.h"
 
 namespace wabe {
 
-Einstellungen& einstellungen()
+void info(const Einstellungen& e)
 {
-    static Einstellungen store;
-    return store;
-}
-
-void info()
-{
-    farbe(Farbe::we);
+    farbe(e, Farbe::we);
     wtext(" Zugeingabe numerisch : VON NACH");
     wzeilenende();
     wtext(" Beenden mit 'end'");
@@ -50,129 +43,133 @@ void usage()
     programmende();
 }
 
-// Word by word; a later word for the same entry replaces an earlier one.
-void optionen(const std::vector<std::string>& worte)
+// Words before `help` have taken effect when the banner is shown.
+Anfangsstand init(std::span<const std::string> worte)
 {
-    Einstellungen& e = einstellungen();
-    for (const std::string& wort : worte) {
-        if (wort == "noansi") e.ansi = false;
-        else if (wort == "s") e.beginner = Farbe::sw;
-        else if (wort == "x") e.set = true;
-        else if (wort == "a0" || wort == "anormal" || wort == "atest") e.anf = wort;
-        else if (wort == "mm") e.setzeMensch(true, true);
-        else if (wort == "mc") e.setzeMensch(true, false);
-        else if (wort == "cm") e.setzeMensch(false, true);
-        else if (wort == "cc") e.setzeMensch(false, false);
-        else if (wort == "debug") e.dbg = true;
-        else if (wort == "help") {
-            info();
-            usage();
-        } else {
-            wtext("unbekannte Option: ");
-            wtext(wort);
-            wzeilenende();
-            usage();
-        }
+    const Optionen o = optionen(worte);
+    switch (o.halt) {
+    case Optionen::Halt::keiner: break;
+    case Optionen::Halt::hilfe:
+        info(o.einstellungen);
+        usage();
+    case Optionen::Halt::unbekannt:
+        wtext("unbekannte Option: ");
+        wtext(o.wort);
+        wzeilenende();
+        usage();
     }
+    return {o.einstellungen, anfang(o.einstellungen.anf), o.einstellungen.beginner};
 }
 
-Anfangsstand init()
+void spiel(std::span<const std::string> worte)
 {
-    optionen(aufrufworte());
-    return {*anfang(einstellungen().anf), einstellungen().beginner};
-}
-
-void spiel()
-{
-    einstellungen() = Einstellungen{};
     try {
-        const Anfangsstand start = init();
-        info();
-        ausgabe(start.brett);
-        schach(0, start.seite, start.brett);
+        const Anfangsstand start = init(worte);
+        info(start.einstellungen);
+        ausgabe(start.einstellungen, start.brett);
+        schach(start.einstellungen, 0, start.seite, start.brett);
     } catch (const Programmende&) {
     }
 }
 
-long long nummerinc(Farbe seite, long long nummer) { return seite == Farbe::we ? nummer + 1 : nummer; }
+long long nummerinc(Seite seite, long long nummer) { return seite == Seite::we ? nummer + 1 : nummer; }
 
-void spielende(int tiefe, Farbe seite, std::string_view wort)
+void spielende(const Einstellungen& e, Seite seite, Ende ende)
 {
-    if (tiefe != 0) return;
     wzeilenende();
-    farbe(Farbe::ro);
-    if (wort == "Patt") {
-        wtext("Patt");
-    } else {
+    farbe(e, Farbe::ro);
+    switch (ende) {
+    case Ende::patt: wtext("Patt"); break;
+    case Ende::matt:
         wtext(spielername(seite));
-        wtext(" ist ");
-        wtext(wort);
+        wtext(" ist Matt");
+        break;
     }
-    farbe(Farbe::we);
+    farbe(e, Farbe::we);
     wzeilenende();
     programmende();
 }
 
-void matthinweis(const Brett& brett, Farbe seite)
+void matthinweis(const Einstellungen& e, const Brett& brett, Seite seite)
 {
-    if (matt(brett, seite)) spielende(0, seite, "Matt");
+    if (matt(brett, seite)) spielende(e, seite, Ende::matt);
 }
 
 // Concerns the side that has just moved: only a person's move can leave the
 // own king attacked.
-void imschachhinweis(const Brett& brett, Farbe seite)
+void imschachhinweis(const Einstellungen& e, const Brett& brett, Seite seite)
 {
     if (!imschach(brett, seite)) return;
-    matthinweis(brett, seite);
+    matthinweis(e, brett, seite);
     wtext(spielername(seite));
     wtext(" steht im Schach !");
     wzeilenende();
+}
+
+Computerzug zugOderEnde(const Einstellungen& e, Sucher& sucher, const Brett& brett, Seite seite)
+{
+    const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
+    if (const Ende* ende = std::get_if<Ende>(&ergebnis)) spielende(e, seite, *ende);
+    return std::get<Computerzug>(ergebnis);
+}
+
+// The suggestion is the move the computer would play; a side that has none
+// has lost or drawn, whoever asked.
+void vorschlag(const Einstellungen& e, Sucher& sucher, const Brett& brett, Seite seite)
+{
+    const Computerzug z = zugOderEnde(e, sucher, brett, seite);
+    wvorlage("~nVorschlag des Computers: %d->%d (wert=%d)~n", {z.von, z.nach, z.wert});
 }
 
 namespace {
 
 struct Stand {
     long long nummer;
-    Farbe seite;
+    Seite seite;
     Brett brett;
 };
 
 // Performs an accepted move and hands the turn to the opponent.
-void machezug(Stand& stand, Feld von, Feld nach, std::optional<int> wert)
+void machezug(const Einstellungen& e, Stand& stand, Feld von, Feld nach, std::optional<int> wert)
 {
     const long long nummer = nummerinc(stand.seite, stand.nummer);
-    zugausgabe(nummer, stand.seite, stand.brett, von, nach, wert);
-    const Zugergebnis e = *zug(stand.brett, von, nach);
-    const Farbe g = gegner(stand.seite);
-    schlagausgabe(e.geschlagen, g, nach);
-    ausgabe(e.brett);
-    imschachhinweis(e.brett, stand.seite);
-    stand = {nummer, g, e.brett};
+    zugausgabe(e, nummer, stand.seite, stand.brett, von, nach, wert);
+    const Zugergebnis z = *zug(stand.brett, von, nach);
+    const Seite g = gegner(stand.seite);
+    schlagausgabe(e, z.geschlagen, g, nach);
+    ausgabe(e, z.brett);
+    imschachhinweis(e, z.brett, stand.seite);
+    stand = {nummer, g, z.brett};
 }
 
 }  // namespace
 
 // One turn after another, as an iteration: a game of any length runs in the
-// same memory.
-void schach(long long nummer, Farbe seite, Brett brett)
+// same memory. One searcher serves the whole game.
+void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett)
 {
+    Konsolenspur spur(e);
+    Sucher sucher(spur, e.dbg);
     Stand stand{nummer, seite, brett};
-    const Einstellungen& e = einstellungen();
     for (;;) {
         if (!e.mensch(stand.seite)) {
-            const Computerzug c = computerzug(stand.brett, stand.seite);
-            machezug(stand, c.von, c.nach, c.wert);
+            const Computerzug c = zugOderEnde(e, sucher, stand.brett, stand.seite);
+            machezug(e, stand, c.von, c.nach, c.wert);
             continue;
         }
-        const std::optional<Eingabe> eingabe = zugeingabe(stand.seite);
+        const std::optional<Eingabe> eingabe = zugeingabe(e, stand.seite);
         if (!eingabe) continue;
         if (e.set && (eingabe->von == 0 || eingabe->nach == 0)) {
-            if (std::optional<Brett> neu = setzefigur(stand.brett, eingabe->von, eingabe->nach, eingabe->figur))
+            if (std::optional<Brett> neu = setzefigur(e, stand.brett, eingabe->von, eingabe->nach, eingabe->figur))
                 stand.brett = *neu;
             continue;
         }
-        if (zuglegal(stand.brett, stand.seite, eingabe->von, eingabe->nach))
-            machezug(stand, eingabe->von, eingabe->nach, std::nullopt);
+        if (eingabe->von == 0 && eingabe->nach == 0) {
+            vorschlag(e, sucher, stand.brett, stand.seite);
+            continue;
+        }
+        if (zuglegal(e, stand.brett, stand.seite, eingabe->von, eingabe->nach))
+            machezug(e, stand, eingabe->von, eingabe->nach, std::nullopt);
     }
 }
 

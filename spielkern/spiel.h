@@ -1,39 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// Program control: start-up, the command-line options, the game loop and the
-// end of the game.
+// Program control: start-up, the game loop and the end of the game.
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "einstellungen.h"
+#include "suche.h"
 #include "wabe.h"
 
 namespace wabe {
 
-// Runs the whole program on the console as connected; returns when the
-// program has ended (every end is exit status 0).
-void spiel();
+// Runs the whole program with these command-line words on the console as
+// connected; returns when the program has ended (every end is exit status 0).
+void spiel(std::span<const std::string> worte);
 
-void optionen(const std::vector<std::string>& worte);
-[[noreturn]] void usage();
-void info();
-
+// What start-up hands to the game loop. Taking the option words can already
+// end the program (`help`, an unknown word).
 struct Anfangsstand {
+    Einstellungen einstellungen;
     Brett brett;
-    Farbe seite;
+    Seite seite;
 };
-Anfangsstand init();
+[[nodiscard]] Anfangsstand init(std::span<const std::string> worte);
 
-void schach(long long nummer, Farbe seite, Brett brett);
-long long nummerinc(Farbe seite, long long nummer);
-void imschachhinweis(const Brett& brett, Farbe seite);
-void matthinweis(const Brett& brett, Farbe seite);
+void info(const Einstellungen& e);
+[[noreturn]] void usage();
 
-// Ends the program with mate or stalemate when met at depth 0, the game's own
-// position; deeper in the search it does nothing.
-void spielende(int tiefe, Farbe seite, std::string_view wort);
+void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett);
+[[nodiscard]] long long nummerinc(Seite seite, long long nummer);
+void imschachhinweis(const Einstellungen& e, const Brett& brett, Seite seite);
+void matthinweis(const Einstellungen& e, const Brett& brett, Seite seite);
+// The search's answer for the side: its move, or, when the side has no legal
+// move, the end of the game.
+[[nodiscard]] Computerzug zugOderEnde(const Einstellungen& e, Sucher& sucher, const Brett& brett, Seite seite);
+// Shows the computer's suggestion for a person's side.
+void vorschlag(const Einstellungen& e, Sucher& sucher, const Brett& brett, Seite seite);
+
+// Ends the program with the end line: mate of `seite`, or stalemate.
+[[noreturn]] void spielende(const Einstellungen& e, Seite seite, Ende ende);
 
 }  // namespace wabe

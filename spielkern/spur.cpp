@@ -3,13 +3,10 @@
 #include "spur.h"
 
 #include "anzeige.h"
-#include "einstellungen.h"
 #include "konsole.h"
 
 namespace wabe {
 namespace {
-
-bool an() { return einstellungen().dbg; }
 
 // A move as the trace writes it: z(s,14,39).
 void wzug(Zug z)
@@ -17,19 +14,24 @@ void wzug(Zug z)
     wvorlage("z(%s,%d,%d)", {typwort[static_cast<std::size_t>(z.typ)], z.von, z.nach});
 }
 
-void zugzeile(Farbe seite, Figurtyp typ, Feld von, Feld nach, int tiefe)
+void zugzeile(const Einstellungen& e, Seite seite, Zug zug, int tiefe)
 {
-    wspieler(seite);
-    wfigur(typ);
-    wvorlage(" %3d->%3d (%d)~n", {von, nach, tiefe});
+    wspieler(e, seite);
+    wfigur(zug.typ);
+    wvorlage(" %3d->%3d (%d)~n", {zug.von, zug.nach, tiefe});
 }
 
 }  // namespace
 
-void dbgliste(Farbe seite, const Zugliste& zuege, int tiefe)
+void Konsolenspur::fortschritt(Seite seite, int tiefe)
 {
-    if (!an()) return;
-    wspieler(seite);
+    farbe(e_, farbeVon(seite));
+    wzeichen(fortschrittBasis + tiefe);
+}
+
+void Konsolenspur::dbgliste(Seite seite, const Zugliste& zuege, int tiefe)
+{
+    wspieler(e_, seite);
     wvorlage(" (%d) :: ", {tiefe});
     wtext("[");
     for (const Zug* z = zuege.begin(); z != zuege.end(); ++z) {
@@ -40,34 +42,29 @@ void dbgliste(Farbe seite, const Zugliste& zuege, int tiefe)
     wzeilenende();
 }
 
-void dbgzug(Farbe seite, Figurtyp typ, Feld von, Feld nach, int tiefe)
+void Konsolenspur::dbgzug(Seite seite, Zug zug, int tiefe) { zugzeile(e_, seite, zug, tiefe); }
+
+void Konsolenspur::dbgwert(std::string_view marke, int wert, int tiefe)
 {
-    if (an()) zugzeile(seite, typ, von, nach, tiefe);
+    wvorlage(" %5s=%4d (%d)~n", {marke, wert, tiefe});
 }
 
-void dbgwert(std::string_view marke, int wert, int tiefe)
+// Only black cuts below alpha and only white above beta.
+void Konsolenspur::dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe)
 {
-    if (an()) wvorlage(" %5s=%4d (%d)~n", {marke, wert, tiefe});
-}
-
-void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe)
-{
-    if (!an()) return;
     wvorlage(" alpha schnitt : wert=%d < alpha=%d ", {wert, alpha});
-    zugzeile(Farbe::sw, zug.typ, zug.von, zug.nach, tiefe);
+    zugzeile(e_, Seite::sw, zug, tiefe);
 }
 
-void dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe)
+void Konsolenspur::dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe)
 {
-    if (!an()) return;
     wvorlage(" beta  schnitt : wert=%d > beta =%d ", {wert, beta});
-    zugzeile(Farbe::we, zug.typ, zug.von, zug.nach, tiefe);
+    zugzeile(e_, Seite::we, zug, tiefe);
 }
 
-void dbgbester(Farbe seite, Zug zug, int wert, int tiefe)
+void Konsolenspur::dbgbester(Seite seite, Zug zug, int wert, int tiefe)
 {
-    if (!an()) return;
-    wspieler(seite);
+    wspieler(e_, seite);
     wvorlage(" best=%4d ", {wert});
     wfigur(zug.typ);
     wvorlage(" %3d->%3d (%d)~n", {zug.von, zug.nach, tiefe});

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// The search trace: silent unless the setting dbg is on, and never an
-// influence on the search.
+// The search as the console shows it: a progress character per expanded
+// position, and the trace line by line.
 #pragma once
 
-#include <string_view>
-
-#include "zuege.h"
+#include "einstellungen.h"
+#include "suche.h"
 
 namespace wabe {
 
-void dbgliste(Farbe seite, const Zugliste& zuege, int tiefe);
-void dbgzug(Farbe seite, Figurtyp typ, Feld von, Feld nach, int tiefe);
-void dbgwert(std::string_view marke, int wert, int tiefe);
-void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe);
-void dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe);
-void dbgbester(Farbe seite, Zug zug, int wert, int tiefe);
+class Konsolenspur final : public Suchausgabe {
+public:
+    explicit Konsolenspur(const Einstellungen& e) : e_(e) {}
+
+    void fortschritt(Seite seite, int tiefe) override;
+    void dbgliste(Seite seite, const Zugliste& zuege, int tiefe) override;
+    void dbgzug(Seite seite, Zug zug, int tiefe) override;
+    void dbgwert(std::string_view marke, int wert, int tiefe) override;
+    void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe) override;
+    void dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe) override;
+    void dbgbester(Seite seite, Zug zug, int wert, int tiefe) override;
+
+private:
+    const Einstellungen& e_;
+};
 
 }  // namespace wabe

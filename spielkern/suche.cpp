@@ -2,116 +2,101 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "suche.h"
 
-#include <memory>
-
-#include "anzeige.h"
 #include "bewertung.h"
-#include "konsole.h"
-#include "spiel.h"
-#include "spur.h"
-#include "zuege.h"
 
 namespace wabe {
 namespace {
 
 constexpr int alphaStart = -20000;
 constexpr int betaStart = 20000;
-constexpr int tiefsteErweiterung = 3;  // positions deeper than this are never expanded
 
-struct Ergebnis {
-    Zug zug;  // undefined where the position was valued statically
-    int wert;
-};
+}  // namespace
 
-// One move list per depth that can be expanded, kept for the whole run so the
-// search allocates nothing.
-std::array<Zugliste, tiefsteErweiterung + 1>& listen()
+Sucher::Sucher(Suchausgabe& ausgabe, bool spur)
+    : ausgabe_(ausgabe), spur_(spur), listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>())
 {
-    static auto speicher = std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>();
-    return *speicher;
 }
 
-long long knoten = 0;
+Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
+{
+    ++knoten_;
+    Zugliste& zuege = (*listen_)[0];
+    erlaubterzug(brett, seite, zuege);
+    if (zuege.empty()) return ohneZug(brett, seite, 0);
+    const Ergebnis e = minimaxliste(brett, seite, zuege, alphaStart, betaStart, 0);
+    return Computerzug{e.zug.von, e.zug.nach, e.wert};
+}
 
-Ergebnis minimax(const Brett& brett, Farbe seite, int alpha, int beta, int tiefe, Geschlagen geschlagen);
+// A side without a legal move is mated when its king is attacked, else
+// stalemated. Deeper in the tree this is just the position's value.
+Ende Sucher::ohneZug(const Brett& brett, Seite seite, int tiefe)
+{
+    if (imschach(brett, seite)) {
+        if (spur_) ausgabe_.dbgwert("w matt  wert", mattwert(seite), tiefe);
+        return Ende::matt;
+    }
+    if (spur_) ausgabe_.dbgwert("patt  wert", 0, tiefe);
+    return Ende::patt;
+}
+
+// The search goes deeper only after captures: depth 2 and 3 are expanded
+// after a capture, depth 4 never.
+Sucher::Ergebnis Sucher::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe, Geschlagen geschlagen)
+{
+    ++knoten_;
+    if ((tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung) {
+        const int w = wert(brett) + zuglistenwert(brett, seite);
+        if (spur_) ausgabe_.dbgwert("wert", w, tiefe);
+        return {Zug{}, w};
+    }
+    Zugliste& zuege = (*listen_)[static_cast<std::size_t>(tiefe)];
+    erlaubterzug(brett, seite, zuege);
+    return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+}
+
+Sucher::Ergebnis Sucher::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
+                                      int tiefe)
+{
+    if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
+    ausgabe_.fortschritt(seite, tiefe);
+    if (spur_) ausgabe_.dbgliste(seite, zuege, tiefe);
+    const Ergebnis e = besterzug(brett, seite, zuege, alpha, beta, tiefe);
+    if (spur_) ausgabe_.dbgbester(seite, e.zug, e.wert, tiefe);
+    return e;
+}
 
 // The moves in list order, each child with the window current when its move
 // comes up. After every move but the last: first the cut-off test, then the
 // window update. Among equal values the earlier move stays.
-Ergebnis besterzug(const Brett& brett, Farbe seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
+Sucher::Ergebnis Sucher::besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
+                                   int tiefe)
 {
     Ergebnis bester{};
     for (int i = 0; i < zuege.anzahl; ++i) {
         const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
         Brett kind;
         const Geschlagen geschlagen = ziehe(brett, m, kind);
-        dbgzug(seite, m.typ, m.von, m.nach, tiefe);
+        if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
         const int w = minimax(kind, gegner(seite), alpha, beta, tiefe + 1, geschlagen).wert;
-        if (i == 0 || (seite == Farbe::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
+        if (i == 0 || (seite == Seite::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
         if (i == zuege.anzahl - 1) break;
-        if (seite == Farbe::sw && w < alpha) {
-            dbgalphaschnitt(m, w, alpha, tiefe);
+        if (seite == Seite::sw && w < alpha) {
+            if (spur_) ausgabe_.dbgalphaschnitt(m, w, alpha, tiefe);
             return {m, w};
         }
-        if (seite == Farbe::we && w > beta) {
-            dbgbetaschnitt(m, w, beta, tiefe);
+        if (seite == Seite::we && w > beta) {
+            if (spur_) ausgabe_.dbgbetaschnitt(m, w, beta, tiefe);
             return {m, w};
         }
-        if (seite == Farbe::we && w > alpha) {
+        if (seite == Seite::we && w > alpha) {
             alpha = w;
-            dbgwert("alpha", w, tiefe);
-        } else if (seite == Farbe::sw && w < beta) {
+            if (spur_) ausgabe_.dbgwert("alpha", w, tiefe);
+        } else if (seite == Seite::sw && w < beta) {
             beta = w;
-            dbgwert("beta", w, tiefe);
+            if (spur_) ausgabe_.dbgwert("beta", w, tiefe);
         }
     }
     return bester;
 }
-
-Ergebnis minimaxliste(const Brett& brett, Farbe seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
-{
-    if (zuege.empty()) {
-        if (imschach(brett, seite)) {
-            const int w = mattwert(seite);
-            dbgwert("w matt  wert", w, tiefe);
-            spielende(tiefe, seite, "Matt");
-            return {Zug{}, w};
-        }
-        dbgwert("patt  wert", 0, tiefe);
-        spielende(tiefe, seite, "Patt");
-        return {Zug{}, 0};
-    }
-    farbe(seite);
-    wzeichen(32 + tiefe);
-    dbgliste(seite, zuege, tiefe);
-    const Ergebnis e = besterzug(brett, seite, zuege, alpha, beta, tiefe);
-    dbgbester(seite, e.zug, e.wert, tiefe);
-    return e;
-}
-
-// The search goes deeper only after captures: depth 2 and 3 are expanded
-// after a capture, depth 4 never.
-Ergebnis minimax(const Brett& brett, Farbe seite, int alpha, int beta, int tiefe, Geschlagen geschlagen)
-{
-    ++knoten;
-    if ((tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung) {
-        const int w = wert(brett) + zuglistenwert(brett, seite);
-        dbgwert("wert", w, tiefe);
-        return {Zug{}, w};
-    }
-    Zugliste& zuege = listen()[static_cast<std::size_t>(tiefe)];
-    erlaubterzug(brett, seite, zuege);
-    return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
-}
-
-}  // namespace
-
-Computerzug computerzug(const Brett& brett, Farbe seite)
-{
-    const Ergebnis e = minimax(brett, seite, alphaStart, betaStart, 0, std::nullopt);
-    return {e.zug.von, e.zug.nach, e.wert};
-}
-
-long long bewertetePositionen() { return knoten; }
 
 }  // namespace wabe

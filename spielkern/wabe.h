@@ -16,15 +16,29 @@ namespace wabe {
 // variant's field table (`feld`).
 using Feld = int;
 
+// The two sides of the game. White maximises, black minimises.
+enum class Seite : std::uint8_t { we, sw };
+// The colours of fields and of the colour switch: a side's two, and red.
 enum class Farbe : std::uint8_t { we, sw, ro };
 enum class Figurtyp : std::uint8_t { b, s, l, t, d, k };
 
 constexpr std::array<std::string_view, 3> farbwort = {"we", "sw", "ro"};
 constexpr std::array<std::string_view, 6> typwort = {"b", "s", "l", "t", "d", "k"};
 
-// One piece: the record f of colour, kind and field.
+// A side is drawn in the colour of the same name.
+constexpr Farbe farbeVon(Seite seite) { return seite == Seite::we ? Farbe::we : Farbe::sw; }
+constexpr Seite gegner(Seite seite) { return seite == Seite::we ? Seite::sw : Seite::we; }
+
+// How a game ends when the side to move has no legal move: its king is
+// attacked (mate) or not (stalemate).
+enum class Ende : std::uint8_t { matt, patt };
+
+// The initial positions that can be named on the command line.
+enum class Anfang : std::uint8_t { anormal, a0, atest };
+
+// One piece: the record f of side, kind and field.
 struct Figur {
-    Farbe farbe;
+    Seite seite;
     Figurtyp typ;
     Feld feld;
     friend bool operator==(const Figur&, const Figur&) = default;
@@ -45,13 +59,15 @@ using Geschlagen = std::optional<Figurtyp>;
 // Sizes that hold for both boards, so one engine serves both programs.
 constexpr int hoechstesFeld = 234;
 constexpr int maxFiguren = 111;  // one piece per field at most
+constexpr int groessterSchritt = 64;  // no step of the move rules is longer
 
 // The board: the ordered records plus, beside them, a table from field number
 // to the piece standing there. Both always describe the same position; the
 // order decides which of several equal moves the computer plays, the table
 // answers "what stands on field n" in constant time.
 struct Brett {
-    // Occupant codes: 0 for an empty field, else kind + 1, plus 8 for black.
+    // Occupant codes: 0 for an empty field, else kind + 1, plus `schwarzBit`
+    // for black.
     using Code = std::uint8_t;
     std::array<std::uint8_t, maxFiguren> reihenfolge{};  // fields, front to back
     std::uint8_t anzahl = 0;
@@ -59,12 +75,20 @@ struct Brett {
     int material = 0;  // the sum of the pieces' values, kept in step by every change
 };
 
-constexpr Brett::Code code(Farbe farbe, Figurtyp typ)
+constexpr Brett::Code leeresFeld = 0;
+constexpr Brett::Code schwarzBit = 8;  // set in the codes of black's pieces
+constexpr Brett::Code typMaske = 7;    // the kind + 1 of an occupant code
+constexpr int codeAnzahl = 16;         // every code fits below this
+
+// The side bit of an occupant code for the pieces of `seite`.
+constexpr Brett::Code seitenbit(Seite seite) { return seite == Seite::sw ? schwarzBit : 0; }
+constexpr Brett::Code code(Seite seite, Figurtyp typ)
 {
-    return static_cast<Brett::Code>(static_cast<int>(typ) + 1 + (farbe == Farbe::sw ? 8 : 0));
+    return static_cast<Brett::Code>(static_cast<int>(typ) + 1 + seitenbit(seite));
 }
-constexpr Farbe farbeVon(Brett::Code c) { return (c & 8) ? Farbe::sw : Farbe::we; }
-constexpr Figurtyp typVon(Brett::Code c) { return static_cast<Figurtyp>((c & 7) - 1); }
+// Only for the code of a piece, not of an empty field.
+constexpr Seite seiteVon(Brett::Code c) { return (c & schwarzBit) ? Seite::sw : Seite::we; }
+constexpr Figurtyp typVon(Brett::Code c) { return static_cast<Figurtyp>((c & typMaske) - 1); }
 
 // ---- Constant data of a board variant -------------------------------------
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "zuege.h"
 
+#include <cassert>
 #include <cstring>
-
-#include "bewertung.h"
+#include <memory>
 
 namespace wabe {
 
@@ -27,25 +27,24 @@ bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach)
     return gefunden;
 }
 
-Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach)
+Figurtyp bauernumwandlung(Seite seite, Figurtyp typ, Feld nach)
 {
     if (typ != Figurtyp::b) return typ;
-    if (farbe == Farbe::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
-    if (farbe == Farbe::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
+    if (seite == Seite::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
+    if (seite == Seite::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
     return typ;
 }
-
-Farbe gegner(Farbe seite) { return seite == Farbe::we ? Farbe::sw : Farbe::we; }
 
 // The moved piece goes to the front; the others keep their order, less a
 // captured piece.
 Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
 {
+    assert(feld(z.von) && feld(z.nach) && !leer(brett, z.von) && "a piece moves between fields of the board");
     const Brett::Code mover = brett.belegung[z.von];
     const Brett::Code opfer = brett.belegung[z.nach];
-    const Farbe farbe = farbeVon(mover);
+    const Seite seite = seiteVon(mover);
     Geschlagen geschlagen;
-    if (opfer != 0 && farbeVon(opfer) != farbe) geschlagen = typVon(opfer);
+    if (opfer != leeresFeld && seiteVon(opfer) != seite) geschlagen = typVon(opfer);
 
     neu.belegung = brett.belegung;
     // Copy the records around the one or two that leave their place.
@@ -69,11 +68,11 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
         neu.anzahl = static_cast<std::uint8_t>(n);
     }
     const Figurtyp vorher = typVon(mover);
-    const Figurtyp danach = bauernumwandlung(farbe, vorher, z.nach);
-    neu.belegung[z.von] = 0;
-    neu.belegung[z.nach] = code(farbe, danach);
-    neu.material = brett.material + wertfigur(farbe, danach) - wertfigur(farbe, vorher);
-    if (geschlagen) neu.material -= wertfigur(farbeVon(opfer), *geschlagen);
+    const Figurtyp danach = bauernumwandlung(seite, vorher, z.nach);
+    neu.belegung[z.von] = leeresFeld;
+    neu.belegung[z.nach] = code(seite, danach);
+    neu.material = brett.material + wertfigur(seite, danach) - wertfigur(seite, vorher);
+    if (geschlagen) neu.material -= wertfigur(seiteVon(opfer), *geschlagen);
     return geschlagen;
 }
 
@@ -86,7 +85,7 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
     return e;
 }
 
-void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege)
+void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     zuege.anzahl = 0;
     fuerPseudozuege(brett, seite, [&](Zug z) { zuege.add(z); });
@@ -94,20 +93,22 @@ void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege)
 
 // Counts what `potentiellerzug` would list, without listing it: the order of
 // the moves does not matter for their number.
-int zaehlezuege(const Brett& brett, Farbe seite)
+int zaehlezuege(const Brett& brett, Seite seite)
 {
-    const Brett::Code eigen = seite == Farbe::sw ? 8 : 0;
+    const Brett::Code eigen = seitenbit(seite);
     // By occupant code: 1 where the side may move onto the field, and 1 where
     // a pawn of the side may capture there.
-    static constexpr auto tabelle = [](int seiteBit, bool nurGegner) {
-        std::array<int, 16> t{};
-        for (int c = 0; c < 16; ++c) t[static_cast<std::size_t>(c)] = (c != 0 || !nurGegner) && (c == 0 || (c & 8) != seiteBit);
+    using Codetabelle = std::array<int, codeAnzahl>;
+    static constexpr auto tabelle = [](Seite s, bool nurGegner) {
+        Codetabelle t{};
+        for (int c = 0; c < codeAnzahl; ++c)
+            t[static_cast<std::size_t>(c)] = (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(s));
         return t;
     };
-    static constexpr std::array<std::array<int, 16>, 2> freiFuer = {tabelle(0, false), tabelle(8, false)};
-    static constexpr std::array<std::array<int, 16>, 2> gegnerFuer = {tabelle(0, true), tabelle(8, true)};
-    const std::array<int, 16>& frei = freiFuer[eigen ? 1 : 0];
-    const std::array<int, 16>& gegnerisch = gegnerFuer[eigen ? 1 : 0];
+    static constexpr std::array<Codetabelle, 2> freiFuer = {tabelle(Seite::we, false), tabelle(Seite::sw, false)};
+    static constexpr std::array<Codetabelle, 2> gegnerFuer = {tabelle(Seite::we, true), tabelle(Seite::sw, true)};
+    const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
+    const Codetabelle& gegnerisch = gegnerFuer[static_cast<std::size_t>(seite)];
     const auto& bel = brett.belegung;
     auto sprungziele = [&](const Nachbarn& nb) {
         int n = 0;
@@ -118,22 +119,22 @@ int zaehlezuege(const Brett& brett, Farbe seite)
         int n = sprungziele(nb);
         for (int i = 0; i < nb.anzahl; ++i) {
             int f = nb.feld[static_cast<std::size_t>(i)];
-            if (bel[static_cast<std::size_t>(f)] != 0) continue;
+            if (bel[static_cast<std::size_t>(f)] != leeresFeld) continue;
             const int s = nb.schritt[static_cast<std::size_t>(i)];
             for (f += s; istfeld(f); f += s) {
                 const Brett::Code c = bel[static_cast<std::size_t>(f)];
                 n += frei[c];
-                if (c != 0) break;
+                if (c != leeresFeld) break;
             }
         }
         return n;
     };
-    const std::size_t bauernfarbe = eigen ? 1 : 0;
+    const auto bauernseite = static_cast<std::size_t>(seite);
     int anzahl = 0;
     for (int i = 0; i < brett.anzahl; ++i) {
         const std::size_t von = brett.reihenfolge[static_cast<std::size_t>(i)];
         const Brett::Code c = bel[von];
-        if ((c & 8) != eigen) continue;
+        if ((c & schwarzBit) != eigen) continue;
         switch (typVon(c)) {
         case Figurtyp::t: anzahl += gleitziele(zieltabellen.t1[von]); break;
         case Figurtyp::l: anzahl += gleitziele(zieltabellen.l1[von]); break;
@@ -141,9 +142,9 @@ int zaehlezuege(const Brett& brett, Farbe seite)
         case Figurtyp::k: anzahl += sprungziele(zieltabellen.koenig[von]); break;
         case Figurtyp::s: anzahl += sprungziele(zieltabellen.springer[von]); break;
         case Figurtyp::b: {
-            const Nachbarn& schritte = zieltabellen.bauernschritt[bauernfarbe][von];
-            for (int j = 0; j < schritte.anzahl; ++j) anzahl += bel[schritte.feld[static_cast<std::size_t>(j)]] == 0;
-            const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernfarbe][von];
+            const Nachbarn& schritte = zieltabellen.bauernschritt[bauernseite][von];
+            for (int j = 0; j < schritte.anzahl; ++j) anzahl += bel[schritte.feld[static_cast<std::size_t>(j)]] == leeresFeld;
+            const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernseite][von];
             for (int j = 0; j < schlaege.anzahl; ++j) anzahl += gegnerisch[bel[schlaege.feld[static_cast<std::size_t>(j)]]];
             break;
         }
@@ -159,7 +160,7 @@ struct Koenige {
     int anzahl = 0;
 };
 
-Koenige koenige(const Brett& brett, Farbe seite)
+Koenige koenige(const Brett& brett, Seite seite)
 {
     Koenige k;
     const Brett::Code koenig = code(seite, Figurtyp::k);
@@ -170,7 +171,7 @@ Koenige koenige(const Brett& brett, Farbe seite)
     return k;
 }
 
-bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, const Koenige& k, Farbe angreifer)
+bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, const Koenige& k, Seite angreifer)
 {
     for (int i = 0; i < k.anzahl; ++i)
         if (regeln::angegriffen(belegung, k.felder[static_cast<std::size_t>(i)], angreifer)) return true;
@@ -186,7 +187,7 @@ bool aufLinieEinesKoenigs(const Koenige& k, int feld)
 
 }  // namespace
 
-bool imschach(const Brett& brett, Farbe seite)
+bool imschach(const Brett& brett, Seite seite)
 {
     return einerAngegriffen(brett.belegung, koenige(brett, seite), gegner(seite));
 }
@@ -195,10 +196,10 @@ bool imschach(const Brett& brett, Farbe seite)
 // taken back: the check test needs nothing but the table and the kings. When
 // the side is not in check, a move of another piece than a king can only
 // expose a king by leaving a line through it, so other moves need no test.
-void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege)
+void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     potentiellerzug(brett, seite, zuege);
-    const Farbe angreifer = gegner(seite);
+    const Seite angreifer = gegner(seite);
     const Koenige k = koenige(brett, seite);
     if (k.anzahl == 0) return;
     const bool schachJetzt = einerAngegriffen(brett.belegung, k, angreifer);
@@ -212,7 +213,7 @@ void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege)
         }
         const Brett::Code mover = probe[z.von];
         const Brett::Code ziel = probe[z.nach];
-        probe[z.von] = 0;
+        probe[z.von] = leeresFeld;
         probe[z.nach] = mover;
         bool schach;
         if (z.typ == Figurtyp::k) {
@@ -230,17 +231,19 @@ void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege)
     zuege.anzahl = behalten;
 }
 
-bool matt(const Brett& brett, Farbe seite)
+bool matt(const Brett& brett, Seite seite)
 {
     if (!imschach(brett, seite)) return false;
-    static Zugliste zuege;
-    erlaubterzug(brett, seite, zuege);
-    return zuege.empty();
+    // Asked once per move of a person, never by the search: its list can
+    // come from the heap.
+    const auto zuege = std::make_unique<Zugliste>();
+    erlaubterzug(brett, seite, *zuege);
+    return zuege->empty();
 }
 
 namespace regeln {
 
-bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Farbe angreifer)
+bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Seite angreifer)
 {
     const auto f = static_cast<std::size_t>(k);
     auto einer = [&](const Nachbarn& felder, Brett::Code gesucht) {
@@ -255,7 +258,7 @@ bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Fel
             const int s = richtungen.schritt[static_cast<std::size_t>(i)];
             for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
                 const Brett::Code c = belegung[static_cast<std::size_t>(n)];
-                if (c == 0) continue;
+                if (c == leeresFeld) continue;
                 if (c == gleiter || c == dame) return true;
                 break;
             }
@@ -270,7 +273,7 @@ bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Fel
     if (einer(zieltabellen.springer[f], code(angreifer, Figurtyp::s))) return true;
     // A pawn that captures onto the king stands where a pawn of the king's
     // side would capture from the king's field.
-    const std::size_t gespiegelt = angreifer == Farbe::we ? 1 : 0;
+    const auto gespiegelt = static_cast<std::size_t>(gegner(angreifer));
     return einer(zieltabellen.bauernschlag[gespiegelt][f], code(angreifer, Figurtyp::b));
 }
 

@@ -35,30 +35,29 @@ struct Zugergebnis {
 
 // The targets of a piece of that kind on `von`, a field of the board (for any
 // other number: none).
-std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
-Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach);
-Farbe gegner(Farbe seite);
+[[nodiscard]] std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
+[[nodiscard]] Figurtyp bauernumwandlung(Seite seite, Figurtyp typ, Feld nach);
 // Makes the move of the piece on `von`; nothing when no piece stands there
 // (or either number is not a field).
-std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
-// `zug` for a move of the board's side, written into `neu`: the search's way,
-// without a copy of the result.
+[[nodiscard]] std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
+// `zug` for a move of a piece that stands on `z.von`, written into `neu`: the
+// search's way, without a copy of the result.
 Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
-void potentiellerzug(const Brett& brett, Farbe seite, Zugliste& zuege);
-void erlaubterzug(const Brett& brett, Farbe seite, Zugliste& zuege);
-bool imschach(const Brett& brett, Farbe seite);
-bool matt(const Brett& brett, Farbe seite);
+void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege);
+void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege);
+[[nodiscard]] bool imschach(const Brett& brett, Seite seite);
+[[nodiscard]] bool matt(const Brett& brett, Seite seite);
 
 // Whether `nach` is among the targets of `kannziehen`, without listing them.
-bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach);
+[[nodiscard]] bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach);
 // The number of pseudo-legal moves of a side, without listing them.
-int zaehlezuege(const Brett& brett, Farbe seite);
+[[nodiscard]] int zaehlezuege(const Brett& brett, Seite seite);
 
 // ---- generators for the inner loops -------------------------------------------
 
 namespace regeln {
 
-inline bool besetzt(const Brett& b, int n) { return b.belegung[static_cast<std::size_t>(n)] != 0; }
+inline bool besetzt(const Brett& b, int n) { return b.belegung[static_cast<std::size_t>(n)] != leeresFeld; }
 
 // Sliding along a step table in two passes: first the nearest field of every
 // direction, occupied or not; then, direction by direction, the farther fields
@@ -90,18 +89,18 @@ template <class Besuch>
 inline void bauer(const Brett& b, Feld von, Besuch& besuch)
 {
     const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
-    if (c != code(Farbe::we, Figurtyp::b) && c != code(Farbe::sw, Figurtyp::b)) return;
-    const std::size_t farbe = (c & 8) ? 1 : 0;
-    const Nachbarn& schritte = zieltabellen.bauernschritt[farbe][static_cast<std::size_t>(von)];
+    if (c != code(Seite::we, Figurtyp::b) && c != code(Seite::sw, Figurtyp::b)) return;
+    const auto seite = static_cast<std::size_t>(seiteVon(c));
+    const Nachbarn& schritte = zieltabellen.bauernschritt[seite][static_cast<std::size_t>(von)];
     for (int i = 0; i < schritte.anzahl; ++i) {
         const int n = schritte.feld[static_cast<std::size_t>(i)];
         if (!besetzt(b, n)) besuch(n);
     }
-    const Nachbarn& schlaege = zieltabellen.bauernschlag[farbe][static_cast<std::size_t>(von)];
+    const Nachbarn& schlaege = zieltabellen.bauernschlag[seite][static_cast<std::size_t>(von)];
     for (int i = 0; i < schlaege.anzahl; ++i) {
         const int n = schlaege.feld[static_cast<std::size_t>(i)];
         const Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
-        if (ziel != 0 && (ziel & 8) != (c & 8)) besuch(n);
+        if (ziel != leeresFeld && (ziel & schwarzBit) != (c & schwarzBit)) besuch(n);
     }
 }
 
@@ -126,17 +125,17 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 // The pseudo-legal moves of a side: piece by piece in board order, targets in
 // their order, targets held by the side's own pieces left out.
 template <class Besuch>
-inline void fuerPseudozuege(const Brett& b, Farbe seite, Besuch&& besuch)
+inline void fuerPseudozuege(const Brett& b, Seite seite, Besuch&& besuch)
 {
-    const Brett::Code eigen = seite == Farbe::sw ? 8 : 0;
+    const Brett::Code eigen = seitenbit(seite);
     for (int i = 0; i < b.anzahl; ++i) {
         const int von = b.reihenfolge[static_cast<std::size_t>(i)];
         const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
-        if ((c & 8) != eigen) continue;
+        if ((c & schwarzBit) != eigen) continue;
         const Figurtyp typ = typVon(c);
         fuerZiele(b, typ, von, [&](int n) {
             Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
-            if (ziel == 0 || (ziel & 8) != eigen) besuch(Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)});
+            if (ziel == leeresFeld || (ziel & schwarzBit) != eigen) besuch(Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)});
         });
     }
 }
@@ -144,7 +143,7 @@ inline void fuerPseudozuege(const Brett& b, Farbe seite, Besuch&& besuch)
 // Whether a piece of side `angreifer` has a pseudo-legal move onto field `k`,
 // which holds a piece of the other side. Looks outwards from `k` instead of
 // generating the attacker's moves; the answer is the same.
-bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Farbe angreifer);
+[[nodiscard]] bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Seite angreifer);
 
 }  // namespace regeln
 

@@ -15,7 +15,7 @@
 namespace wabe {
 namespace {
 
-using enum Farbe;
+using enum Seite;
 using enum Figurtyp;
 
 const std::string esc = "\x1b";
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-bool istW() { return variante.kennung == 'w'; }
+using test::aufW;
 
 // ---- colour switches -------------------------------------------------------------
 
@@ -43,13 +43,13 @@ TEST_F(Anzeige, AnsifarbeSchreibtImmerFarbeUndFeldfarbeNurMitAnsi)
         Farbe farbe;
         std::string sequenz;
     };
-    const Fall faelle[] = {{we, weiss}, {sw, schwarz}, {ro, rot}};
+    const Fall faelle[] = {{Farbe::we, weiss}, {Farbe::sw, schwarz}, {Farbe::ro, rot}};
     for (bool ansi : {true, false}) {
-        einstellungen().ansi = ansi;
+        e.ansi = ansi;
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(farbwort[static_cast<std::size_t>(f.farbe)]) + (ansi ? " ansi" : " noansi"));
             EXPECT_EQ(ausgabeVon([&] { ansifarbe(f.farbe); }), f.sequenz);
-            EXPECT_EQ(ausgabeVon([&] { farbe(f.farbe); }), ansi ? f.sequenz : "");
+            EXPECT_EQ(ausgabeVon([&] { farbe(e, f.farbe); }), ansi ? f.sequenz : "");
         }
     }
 }
@@ -66,12 +66,12 @@ TEST_F(Anzeige, FeldfarbeSchreibtDieFarbeDesFeldesNurMitAnsi)
     const std::vector<Fall> f = {{1, weiss},   {4, weiss},   {13, rot}, {16, rot}, {24, schwarz},
                                  {106, weiss}, {118, rot},   {129, schwarz}, {231, schwarz},
                                  {234, schwarz}, {0, ""},    {5, ""},   {235, ""}, {-3, ""}};
-    for (const Fall& fall : istW() ? w : f) {
+    for (const Fall& fall : aufW() ? w : f) {
         SCOPED_TRACE("Feld " + std::to_string(fall.feld));
-        einstellungen().ansi = true;
-        EXPECT_EQ(ausgabeVon([&] { feldfarbe(fall.feld); }), fall.sequenz);
-        einstellungen().ansi = false;
-        EXPECT_EQ(ausgabeVon([&] { feldfarbe(fall.feld); }), "");
+        e.ansi = true;
+        EXPECT_EQ(ausgabeVon([&] { feldfarbe(e, fall.feld); }), fall.sequenz);
+        e.ansi = false;
+        EXPECT_EQ(ausgabeVon([&] { feldfarbe(e, fall.feld); }), "");
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Anzeige, FeldfarbeSchreibtDieFarbeDesFeldesNurMitAnsi)
 
 TEST_F(Anzeige, ZellenHabenDieBreiteUndVorlageIhresBretts)
 {
-    einstellungen().ansi = false;
+    e.ansi = false;
     struct Fall {
         Figur figur;   // the piece, when `besetzt`
         bool besetzt;
@@ -94,11 +94,11 @@ TEST_F(Anzeige, ZellenHabenDieBreiteUndVorlageIhresBretts)
         {{sw, k, 233}, true, "  233:sK"}, {{we, l, 3}, true, "    3:wL"},  {{sw, b, 36}, true, "   36:sB"},
         {{we, s, 1}, false, "    1   "},  {{we, s, 36}, false, "   36   "}, {{we, s, 234}, false, "  234   "},
     };
-    for (const Fall& fall : istW() ? w : f) {
+    for (const Fall& fall : aufW() ? w : f) {
         SCOPED_TRACE("Feld " + std::to_string(fall.figur.feld));
         const std::vector<Figur> records = fall.besetzt ? std::vector<Figur>{fall.figur} : std::vector<Figur>{};
         const Brett brett = brettAus(records);
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, fall.figur.feld); }), fall.zelle);
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, fall.figur.feld); }), fall.zelle);
     }
 }
 
@@ -120,23 +120,23 @@ TEST_F(Anzeige, BesetzteZelleMitAnsiSchaltetFeldfarbeUndZweimalSeitenfarbe)
         {{we, b, 24}, schwarz + "   24:" + weiss + weiss + "wB"},
         {{sw, d, 118}, rot + "  118:" + schwarz + schwarz + "sD"},
     };
-    for (const Fall& fall : istW() ? w : f) {
+    for (const Fall& fall : aufW() ? w : f) {
         SCOPED_TRACE("Feld " + std::to_string(fall.figur.feld));
         const std::vector<Figur> records = {fall.figur};
         const Brett brett = brettAus(records);
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, fall.figur.feld); }), fall.zelle);
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, fall.figur.feld); }), fall.zelle);
     }
 }
 
 TEST_F(Anzeige, LeereZelleMitAnsiSchaltetNurDieFeldfarbe)
 {
     const Brett brett = brettAus({});
-    if (istW()) {
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, 42); }), weiss + "  42  ");
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, 2); }), schwarz + "   2  ");
+    if (aufW()) {
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, 42); }), weiss + "  42  ");
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, 2); }), schwarz + "   2  ");
     } else {
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, 1); }), weiss + "    1   ");
-        EXPECT_EQ(ausgabeVon([&] { aus(brett, 129); }), schwarz + "  129   ");
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, 1); }), weiss + "    1   ");
+        EXPECT_EQ(ausgabeVon([&] { aus(e, brett, 129); }), schwarz + "  129   ");
     }
 }
 
@@ -168,7 +168,7 @@ const std::vector<Reihe> reihenF = {
 // Field colours, again independently: by remainder on w, by line on f.
 std::string farbsequenz(Feld n)
 {
-    if (istW()) return n % 3 == 0 ? weiss : n % 3 == 1 ? rot : schwarz;
+    if (aufW()) return n % 3 == 0 ? weiss : n % 3 == 1 ? rot : schwarz;
     int zeile = 0;
     for (std::size_t i = 0; i < reihenF.size(); ++i)
         if (n >= reihenF[i].erstes && n <= reihenF[i].letztes) zeile = 21 - static_cast<int>(i);
@@ -180,13 +180,13 @@ std::string leereZelle(Feld n)
 {
     const std::string ziffern = std::to_string(n);
     const std::string zahl = std::string(3 - ziffern.size(), ' ') + ziffern;
-    return istW() ? " " + zahl + "  " : "  " + zahl + "   ";
+    return aufW() ? " " + zahl + "  " : "  " + zahl + "   ";
 }
 
 std::string leeresBrett(bool mitFarbe)
 {
     std::string text;
-    for (const Reihe& r : istW() ? reihenW : reihenF) {
+    for (const Reihe& r : aufW() ? reihenW : reihenF) {
         text += std::string(static_cast<std::size_t>(r.einrueckung), ' ');
         for (Feld n = r.erstes; n <= r.letztes; ++n) text += (mitFarbe ? farbsequenz(n) : "") + leereZelle(n);
         text += std::string(static_cast<std::size_t>(r.zeilenenden), '\n');
@@ -206,27 +206,27 @@ std::vector<std::string> zeilenVon(const std::string& text)
 
 TEST_F(Anzeige, LeeresBrettOhneFarbeFolgtDerReihentabelle)
 {
-    einstellungen().ansi = false;
+    e.ansi = false;
     const Brett brett = brettAus({});
-    EXPECT_EQ(ausgabeVon([&] { ausgabe(brett); }), leeresBrett(false));
+    EXPECT_EQ(ausgabeVon([&] { ausgabe(e, brett); }), leeresBrett(false));
 }
 
 // The last switch is that of field 4; nothing switches back afterwards.
 TEST_F(Anzeige, LeeresBrettMitFarbeSchaltetVorJedemFeldUndNieZurueck)
 {
     const Brett brett = brettAus({});
-    const std::string text = ausgabeVon([&] { ausgabe(brett); });
+    const std::string text = ausgabeVon([&] { ausgabe(e, brett); });
     EXPECT_EQ(text, leeresBrett(true));
-    EXPECT_EQ(text.substr(text.rfind(esc)), farbsequenz(4) + leereZelle(4) + (istW() ? "\n\n\n" : "\n\n"));
+    EXPECT_EQ(text.substr(text.rfind(esc)), farbsequenz(4) + leereZelle(4) + (aufW() ? "\n\n\n" : "\n\n"));
 }
 
 TEST_F(Anzeige, NormalstellungErsteUndLetzteZeilen)
 {
-    einstellungen().ansi = false;
-    const Brett brett = *anfang("anormal");
-    const std::string text = ausgabeVon([&] { ausgabe(brett); });
+    e.ansi = false;
+    const Brett brett = anfang(Anfang::anormal);
+    const std::string text = ausgabeVon([&] { ausgabe(e, brett); });
     const std::vector<std::string> zeilen = zeilenVon(text);
-    if (istW()) {
+    if (aufW()) {
         ASSERT_EQ(zeilen.size(), 13u * 2 + 2);
         EXPECT_EQ(zeilen[0], std::string(21, ' ') + " 163sT 164sK 165sD 166sT");
         EXPECT_EQ(zeilen[1], "");
@@ -247,14 +247,14 @@ TEST_F(Anzeige, NormalstellungErsteUndLetzteZeilen)
 
 TEST_F(Anzeige, DatensatzErscheintNurUeberSeinFeld)
 {
-    einstellungen().ansi = false;
+    e.ansi = false;
     const std::vector<Figur> vorn = {{we, k, 3}, {sw, d, 16}};
     const std::vector<Figur> hinten = {{sw, d, 16}, {we, k, 3}};
-    const std::string a = ausgabeVon([&] { ausgabe(brettAus(vorn)); });
-    const std::string b = ausgabeVon([&] { ausgabe(brettAus(hinten)); });
+    const std::string a = ausgabeVon([&] { ausgabe(e, brettAus(vorn)); });
+    const std::string b = ausgabeVon([&] { ausgabe(e, brettAus(hinten)); });
     EXPECT_EQ(a, b);
-    EXPECT_NE(a.find(istW() ? "   3wK" : "    3:wK"), std::string::npos);
-    EXPECT_NE(a.find(istW() ? "  16sD" : "   16:sD"), std::string::npos);
+    EXPECT_NE(a.find(aufW() ? "   3wK" : "    3:wK"), std::string::npos);
+    EXPECT_NE(a.find(aufW() ? "  16sD" : "   16:sD"), std::string::npos);
     EXPECT_EQ(a.size(), leeresBrett(false).size());  // an occupied cell is as wide as an empty one
 }
 
@@ -262,30 +262,30 @@ TEST_F(Anzeige, DatensatzErscheintNurUeberSeinFeld)
 
 TEST_F(Anzeige, SeitenUndFigurbuchstabenUndNamen)
 {
-    einstellungen().ansi = false;
-    EXPECT_EQ(ausgabeVon([] { wspieler(we); }), "w");
-    EXPECT_EQ(ausgabeVon([] { wspieler(sw); }), "s");
-    EXPECT_EQ(ausgabeVon([] {
+    e.ansi = false;
+    EXPECT_EQ(ausgabeVon([&] { wspieler(e, we); }), "w");
+    EXPECT_EQ(ausgabeVon([&] { wspieler(e, sw); }), "s");
+    EXPECT_EQ(ausgabeVon([&] {
                   for (Figurtyp t : {b, s, l, t, d, k}) wfigur(t);
               }),
               "BSLTDK");
     EXPECT_EQ(spielername(we), "Weiss");
     EXPECT_EQ(spielername(sw), "Schwarz");
-    einstellungen().ansi = true;
-    EXPECT_EQ(ausgabeVon([] { wspieler(we); }), weiss + "w");
-    EXPECT_EQ(ausgabeVon([] { wspieler(sw); }), schwarz + "s");
-    EXPECT_EQ(ausgabeVon([] { wfigur(d); }), "D");
+    e.ansi = true;
+    EXPECT_EQ(ausgabeVon([&] { wspieler(e, we); }), weiss + "w");
+    EXPECT_EQ(ausgabeVon([&] { wspieler(e, sw); }), schwarz + "s");
+    EXPECT_EQ(ausgabeVon([&] { wfigur(d); }), "D");
 }
 
 // Fields 1..4, 14..16, 26, 27, 38, 39, 58..61 exist on both boards.
 TEST_F(Anzeige, ZugausgabeTexte)
 {
-    einstellungen().ansi = false;  // white by a person, black by the computer
+    e.ansi = false;  // white by a person, black by the computer
     const std::vector<Figur> records = {{we, t, 4}, {sw, s, 60}, {we, b, 27}, {sw, b, 38}};
     const Brett brett = brettAus(records);
     struct Fall {
         long long nummer;
-        Farbe seite;
+        Seite seite;
         Feld von;
         Feld nach;
         std::optional<int> wert;
@@ -301,41 +301,41 @@ TEST_F(Anzeige, ZugausgabeTexte)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
-        EXPECT_EQ(ausgabeVon([&] { zugausgabe(f.nummer, f.seite, brett, f.von, f.nach, f.wert); }), f.text);
+        EXPECT_EQ(ausgabeVon([&] { zugausgabe(e, f.nummer, f.seite, brett, f.von, f.nach, f.wert); }), f.text);
     }
 }
 
 TEST_F(Anzeige, ZugausgabeMitComputerWeissUndFarbe)
 {
-    einstellungen().menschWe = false;
-    einstellungen().menschSw = true;
+    e.menschWe = false;
+    e.menschSw = true;
     const std::vector<Figur> records = {{we, d, 2}, {sw, k, 3}};
     const Brett brett = brettAus(records);
-    EXPECT_EQ(ausgabeVon([&] { zugausgabe(5, we, brett, 2, 14, 7); }), "\n\n" + weiss + "w 5. D 2->14  wert=7\n\n");
-    EXPECT_EQ(ausgabeVon([&] { zugausgabe(5, sw, brett, 3, 4, 7); }), "\n\n" + schwarz + "s 5. K 3->4\n\n");
+    EXPECT_EQ(ausgabeVon([&] { zugausgabe(e, 5, we, brett, 2, 14, 7); }), "\n\n" + weiss + "w 5. D 2->14  wert=7\n\n");
+    EXPECT_EQ(ausgabeVon([&] { zugausgabe(e, 5, sw, brett, 3, 4, 7); }), "\n\n" + schwarz + "s 5. K 3->4\n\n");
 }
 
 TEST_F(Anzeige, UmwandelnderBauerWirdAlsBGemeldet)
 {
-    einstellungen().ansi = false;
-    const Feld von = istW() ? 150 : 197;
-    const Feld nach = istW() ? 163 : 220;
+    e.ansi = false;
+    const Feld von = aufW() ? 150 : 197;
+    const Feld nach = aufW() ? 163 : 220;
     const std::vector<Figur> records = {{we, b, von}};
     const Brett brett = brettAus(records);
-    EXPECT_EQ(ausgabeVon([&] { zugausgabe(7, we, brett, von, nach, std::nullopt); }),
+    EXPECT_EQ(ausgabeVon([&] { zugausgabe(e, 7, we, brett, von, nach, std::nullopt); }),
               "\n\nw 7. B " + std::to_string(von) + "->" + std::to_string(nach) + "\n\n");
 }
 
 TEST_F(Anzeige, SchlagausgabeNenntDenGegnerUndDasZielfeld)
 {
-    einstellungen().ansi = false;
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(std::nullopt, sw, 30); }), "");
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(s, sw, 30); }), "sS auf 30 geschlagen \n\n");
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(d, we, 3); }), "wD auf 3 geschlagen \n\n");
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(k, sw, 164); }), "sK auf 164 geschlagen \n\n");
-    einstellungen().ansi = true;
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(b, sw, 25); }), schwarz + "sB auf 25 geschlagen \n\n");
-    EXPECT_EQ(ausgabeVon([] { schlagausgabe(std::nullopt, we, 25); }), "");
+    e.ansi = false;
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, std::nullopt, sw, 30); }), "");
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, s, sw, 30); }), "sS auf 30 geschlagen \n\n");
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, d, we, 3); }), "wD auf 3 geschlagen \n\n");
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, k, sw, 164); }), "sK auf 164 geschlagen \n\n");
+    e.ansi = true;
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, b, sw, 25); }), schwarz + "sB auf 25 geschlagen \n\n");
+    EXPECT_EQ(ausgabeVon([&] { schlagausgabe(e, std::nullopt, we, 25); }), "");
 }
 
 }  // namespace

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "bewertung.h"
+#include "hilfen/spieltest.h"
 #include "brett.h"
 #include "zuege.h"
 
 namespace wabe {
 namespace {
 
-using enum Farbe;
+using enum Seite;
 using enum Figurtyp;
 
-bool aufW() { return variante.kennung == 'w'; }
+using test::aufW;
 
 TEST(Bewertung, FigurwerteSindFuerSchwarzDieNegiertenWeissen)
 {
@@ -56,7 +57,7 @@ TEST(Bewertung, MaterialZaehltJedeFigurUndKeinFeld)
         const Brett brett = brettAus(aufW() ? f.w : f.f);
         EXPECT_EQ(wert(brett), f.wert) << f.name;
     }
-    EXPECT_EQ(wert(*anfang("anormal")), 0);
+    EXPECT_EQ(wert(anfang(Anfang::anormal)), 0);
 }
 
 TEST(Bewertung, UmgewandelterBauerZaehltAlsDame)
@@ -80,7 +81,7 @@ TEST(Bewertung, BeweglichkeitZaehltPseudolegaleZuegeDerSeiteAmZug)
         const char* name;
         std::vector<Figur> w;
         std::vector<Figur> f;
-        Farbe seite;
+        Seite seite;
         int wert;
     };
     const Fall faelle[] = {

@@ -13,14 +13,16 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
+#include "hilfen/texte.h"
 #include "zuege.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
 
-using naiv::aufstellung;
+using test::aufstellung;
 using naiv::Figuren;
-using naiv::text;
+using test::text;
 
 // ---- the board as drawn ----------------------------------------------------
 
@@ -107,7 +109,7 @@ std::vector<Feld> alleFelder()
     return felder;
 }
 
-TEST(Brett, NumbersAreFieldsExactlyWithinTheRowsOfTheBoard)
+TEST(Brett, ZahlenSindGenauInnerhalbDerReihenFelder)
 {
     int felder = 0;
     for (long long n = -400; n <= 600; ++n) {
@@ -119,7 +121,7 @@ TEST(Brett, NumbersAreFieldsExactlyWithinTheRowsOfTheBoard)
     for (long long n : {LLONG_MIN, -1LL - INT_MAX, 1LL + INT_MAX, LLONG_MAX}) EXPECT_FALSE(feld(n)) << n;
 }
 
-TEST(Brett, FieldColoursFollowTheNumberOnWAndTheLineOnF)
+TEST(Brett, FeldfarbenFolgenAufWDerZahlUndAufFDerLinie)
 {
     std::map<Farbe, int> anzahl;
     for (Feld n : alleFelder()) {
@@ -145,12 +147,12 @@ std::vector<Feld> nachbarn(Feld n)
     return nb;
 }
 
-TEST(Brett, CornerFieldOneHasOnlyItsOnBoardNeighbours)
+TEST(Brett, EckfeldEinsHatNurSeineNachbarnAufDemBrett)
 {
     EXPECT_EQ(nachbarn(1), variante.kennung == 'w' ? std::vector<Feld>({2, 14, 15}) : std::vector<Feld>({13, 24}));
 }
 
-TEST(Brett, NeighboursNeverShareAColourAndDiagonalStepsKeepIt)
+TEST(Brett, NachbarnHabenNieDieselbeFarbeDiagonaleSchritteBehaltenSie)
 {
     for (Feld n : alleFelder()) {
         for (Feld m : nachbarn(n)) EXPECT_NE(feld(n), feld(m)) << n << " " << m;
@@ -185,7 +187,7 @@ std::vector<int> alsVersatz(const std::vector<Vektor>& vektoren)
     return v;
 }
 
-TEST(Brett, StepTablesAreTheLatticeVectorsInTheirOrder)
+TEST(Brett, SchritttabellenSindDieGittervektorenInIhrerReihenfolge)
 {
     EXPECT_EQ(alsVersatz(variante.t1), alsVersatz(kanten));
     EXPECT_EQ(alsVersatz(variante.l1), alsVersatz(diagonalen));
@@ -201,7 +203,7 @@ TEST(Brett, StepTablesAreTheLatticeVectorsInTheirOrder)
 
 // The gaps in the numbering are what keeps a step from wrapping to another row:
 // a step lands on a field exactly when the drawn step ends on the board.
-TEST(Brett, AStepLandsOnAFieldExactlyWhenItStaysOnTheDrawnBoard)
+TEST(Brett, EinSchrittTrifftGenauDannEinFeldWennErAufDemGezeichnetenBrettBleibt)
 {
     const Gitter& g = geometrie().gitter;
     std::map<Punkt, Feld> anOrt;
@@ -248,45 +250,46 @@ const Anfangsfall anfangsfaelle[] = {
     {'f', "a0", ""},
 };
 
-TEST(Brett, InitialPositionsHoldTheirRecordsInOrder)
+TEST(Brett, AnfangsstellungenHabenIhreDatensaetzeInReihenfolge)
 {
     for (const Anfangsfall& fall : anfangsfaelle) {
         if (fall.brett != variante.kennung) continue;
         SCOPED_TRACE(fall.name);
-        const std::optional<Brett> brett = anfang(fall.name);
-        ASSERT_TRUE(brett);
-        EXPECT_EQ(text(figuren(*brett)), text(aufstellung(fall.figuren)));
+        const std::optional<Anfang> name = anfangAus(fall.name);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(text(figuren(anfang(*name))), text(aufstellung(fall.figuren)));
     }
 }
 
-TEST(Brett, InitialPositionsStandOnDistinctFieldsOfTheBoard)
+TEST(Brett, AnfangsstellungenStehenAufVerschiedenenFeldernDesBretts)
 {
-    for (const char* name : {"anormal", "atest"}) {
-        const std::vector<Figur> records = figuren(*anfang(name));
+    for (const Anfang name : {Anfang::anormal, Anfang::atest}) {
+        SCOPED_TRACE(static_cast<int>(name));
+        const std::vector<Figur> records = figuren(anfang(name));
         std::set<Feld> belegt;
         for (const Figur& f : records) {
-            EXPECT_TRUE(feld(f.feld)) << name << " " << f.feld;
-            EXPECT_TRUE(belegt.insert(f.feld).second) << name << " " << f.feld;
-            EXPECT_EQ(figur(*anfang(name), f.feld), f);
+            EXPECT_TRUE(feld(f.feld)) << f.feld;
+            EXPECT_TRUE(belegt.insert(f.feld).second) << f.feld;
+            EXPECT_EQ(figur(anfang(name), f.feld), f);
         }
         // Each side starts with the same army.
-        const auto seite = [&](Farbe s) { return std::count_if(records.begin(), records.end(), [&](const Figur& f) { return f.farbe == s; }); };
-        if (std::string_view(name) == "anormal") {
-            EXPECT_EQ(seite(Farbe::we), seite(Farbe::sw));
+        const auto seite = [&](Seite s) { return std::count_if(records.begin(), records.end(), [&](const Figur& f) { return f.seite == s; }); };
+        if (name == Anfang::anormal) {
+            EXPECT_EQ(seite(Seite::we), seite(Seite::sw));
         }
     }
 }
 
-TEST(Brett, UnknownInitialPositionGivesNoBoard)
+TEST(Brett, UnbekannteAnfangsstellungGibtKeinBrett)
 {
-    for (const char* name : {"", "Anormal", "anormal ", "a1", "test"}) EXPECT_FALSE(anfang(name)) << name;
+    for (const char* name : {"", "Anormal", "anormal ", "a1", "test"}) EXPECT_FALSE(anfangAus(name)) << name;
 }
 
 // ---- figur and leer ------------------------------------------------------------
 
-TEST(Brett, EmptyBoardHasNoPieceAnywhere)
+TEST(Brett, LeeresBrettHatNirgendsEineFigur)
 {
-    const Brett brett = *anfang("a0");
+    const Brett brett = anfang(Anfang::a0);
     for (int n = -300; n <= 600; ++n) {
         EXPECT_FALSE(figur(brett, n)) << n;
         EXPECT_TRUE(leer(brett, n)) << n;
@@ -295,12 +298,12 @@ TEST(Brett, EmptyBoardHasNoPieceAnywhere)
     EXPECT_TRUE(leer(brett, LLONG_MAX));
 }
 
-TEST(Brett, FullBoardAnswersForEveryFieldAndLeavesNonFieldsEmpty)
+TEST(Brett, VollesBrettAntwortetFuerJedesFeldUndLaesstNichtfelderLeer)
 {
     Figuren alle;
     const std::vector<Feld> felder = alleFelder();
     for (std::size_t i = 0; i < felder.size(); ++i)
-        alle.push_back(Figur{i % 2 ? Farbe::sw : Farbe::we, static_cast<Figurtyp>(i % 6), felder[i]});
+        alle.push_back(Figur{i % 2 ? Seite::sw : Seite::we, static_cast<Figurtyp>(i % 6), felder[i]});
     std::reverse(alle.begin(), alle.end());
     const Brett brett = brettAus(alle);
 
@@ -352,7 +355,7 @@ const Zugfall zugfaelle[] = {
     {'f', "knight on the last line stays a knight", "ws173", 173, 231, "ws231", std::nullopt},
 };
 
-TEST(Brett, MoveTakesThePieceToTheFrontRemovesTheCaptureAndPromotesPawns)
+TEST(Brett, ZugStelltDieFigurNachVorneEntferntDieGeschlageneUndWandeltBauernUm)
 {
     auto zuege = std::make_unique<Zugliste>();
     for (const Zugfall& fall : zugfaelle) {
@@ -369,37 +372,37 @@ TEST(Brett, MoveTakesThePieceToTheFrontRemovesTheCaptureAndPromotesPawns)
 
         // The move as generated still names the piece's kind before the move.
         const Figur mover = *figur(brett, fall.von);
-        potentiellerzug(brett, mover.farbe, *zuege);
+        potentiellerzug(brett, mover.seite, *zuege);
         const Zug erwartet{mover.typ, static_cast<std::uint8_t>(fall.von), static_cast<std::uint8_t>(fall.nach)};
         EXPECT_NE(std::find(zuege->begin(), zuege->end(), erwartet), zuege->end()) << text(erwartet);
     }
 }
 
-TEST(Brett, MoveFromAnEmptyFieldGivesNoResult)
+TEST(Brett, ZugVonEinemLeerenFeldGibtKeinErgebnis)
 {
-    const Brett brett = *anfang("anormal");
+    const Brett brett = anfang(Anfang::anormal);
     for (Feld von : {0, 5, 60, 100, 230, -1})
         for (Feld nach : {1, 60, 164}) EXPECT_FALSE(zug(brett, von, nach)) << von << "->" << nach;
-    EXPECT_FALSE(zug(*anfang("a0"), 1, 2));
+    EXPECT_FALSE(zug(anfang(Anfang::a0), 1, 2));
 }
 
-TEST(Brett, OnlyAPawnReachingItsOwnLastFieldsBecomesAQueen)
+TEST(Brett, NurEinBauerAufSeinenLetztenFeldernWirdDame)
 {
-    const bool w = variante.kennung == 'w';
+    const bool w = test::aufW();
     const Feld weissOben = w ? 163 : 220, weissUnterGrenze = w ? 153 : 211;
     const Feld schwarzUnten = w ? 4 : 16, schwarzUeberGrenze = w ? 14 : 24;
-    EXPECT_EQ(bauernumwandlung(Farbe::we, b, weissOben), d);
-    EXPECT_EQ(bauernumwandlung(Farbe::we, b, w ? 166 : 234), d);
-    EXPECT_EQ(bauernumwandlung(Farbe::we, b, weissUnterGrenze), b);
-    EXPECT_EQ(bauernumwandlung(Farbe::sw, b, schwarzUnten), d);
-    EXPECT_EQ(bauernumwandlung(Farbe::sw, b, 1), d);
-    EXPECT_EQ(bauernumwandlung(Farbe::sw, b, schwarzUeberGrenze), b);
+    EXPECT_EQ(bauernumwandlung(Seite::we, b, weissOben), d);
+    EXPECT_EQ(bauernumwandlung(Seite::we, b, w ? 166 : 234), d);
+    EXPECT_EQ(bauernumwandlung(Seite::we, b, weissUnterGrenze), b);
+    EXPECT_EQ(bauernumwandlung(Seite::sw, b, schwarzUnten), d);
+    EXPECT_EQ(bauernumwandlung(Seite::sw, b, 1), d);
+    EXPECT_EQ(bauernumwandlung(Seite::sw, b, schwarzUeberGrenze), b);
     // A pawn of the other side, and every other kind, keeps its kind there.
-    EXPECT_EQ(bauernumwandlung(Farbe::sw, b, weissOben), b);
-    EXPECT_EQ(bauernumwandlung(Farbe::we, b, schwarzUnten), b);
+    EXPECT_EQ(bauernumwandlung(Seite::sw, b, weissOben), b);
+    EXPECT_EQ(bauernumwandlung(Seite::we, b, schwarzUnten), b);
     for (Figurtyp typ : {s, l, t, d, k}) {
-        EXPECT_EQ(bauernumwandlung(Farbe::we, typ, weissOben), typ);
-        EXPECT_EQ(bauernumwandlung(Farbe::sw, typ, schwarzUnten), typ);
+        EXPECT_EQ(bauernumwandlung(Seite::we, typ, weissOben), typ);
+        EXPECT_EQ(bauernumwandlung(Seite::sw, typ, schwarzUnten), typ);
     }
 }
 

@@ -13,12 +13,18 @@
 #include "einstellungen.h"
 #include "konsole.h"
 #include "hilfen/spieltest.h"
+#include "hilfen/texte.h"
 
 namespace wabe {
 namespace {
 
-using enum Farbe;
+using enum Seite;
 using enum Figurtyp;
+using test::aufW;
+using test::text;
+
+const std::string& weiss = test::weissfarbe;
+const std::string& schwarz = test::schwarzfarbe;
 
 const std::string retry = "bitte den Zug als 2 Zahlen eingeben: VON NACH\n";
 const std::string figurprompt = " figur(z.B.'wK')>";
@@ -28,11 +34,9 @@ protected:
     void SetUp() override
     {
         Spieltest::SetUp();
-        einstellungen().ansi = false;
+        e.ansi = false;
     }
 };
-
-bool istW() { return test::aufW(); }
 
 // ---- zugeingabe ------------------------------------------------------------------
 
@@ -44,11 +48,11 @@ struct Versuch {
     std::string ausgabe;
 };
 
-Versuch versuche(Farbe seite)
+Versuch versuche(const Einstellungen& e, Seite seite)
 {
     Versuch v;
     try {
-        v.ergebnis = zugeingabe(seite);
+        v.ergebnis = zugeingabe(e, seite);
     } catch (const Programmende&) {
         v.ende = true;
     }
@@ -70,7 +74,7 @@ std::string zeige(const std::optional<Eingabe>& e)
     if (!e) return "(nichts)";
     std::string t = std::to_string(e->von) + " " + std::to_string(e->nach);
     if (e->figur)
-        t += " " + std::string(farbwort[static_cast<std::size_t>(e->figur->farbe)]) +
+        t += " " + std::string(farbwort[static_cast<std::size_t>(e->figur->seite)]) +
              std::string(typwort[static_cast<std::size_t>(e->figur->typ)]);
     return t;
 }
@@ -127,9 +131,9 @@ TEST_F(Dialog, ZugeingabeFaelle)
 {
     for (const Eingabefall& fall : eingabefaelle) {
         SCOPED_TRACE(std::string("Eingabe: \"") + fall.eingabe + "\"" + (fall.set ? " im Setzmodus" : ""));
-        einstellungen().set = fall.set;
+        e.set = fall.set;
         konsole::verbindeSpeicher(fall.eingabe);
-        const Versuch v = versuche(we);
+        const Versuch v = versuche(e, we);
         EXPECT_EQ(v.ende, fall.ende);
         EXPECT_EQ(zeige(v.ergebnis), zeige(fall.ergebnis));
         EXPECT_EQ(v.ausgabe, fall.ausgabe);
@@ -141,14 +145,14 @@ TEST_F(Dialog, ZugeingabeFaelle)
 TEST_F(Dialog, UnvollstaendigesZitatVerwirftNurSeineZeile)
 {
     konsole::verbindeSpeicher("'1 2\n4 5\n");
-    Versuch v = versuche(we);
+    Versuch v = versuche(e, we);
     EXPECT_FALSE(v.ende);
     EXPECT_EQ(zeige(v.ergebnis), "4 5");
     EXPECT_EQ(v.ausgabe, "w>" + retry + "w>(4->5)\n");
 
-    einstellungen().set = true;
+    e.set = true;
     konsole::verbindeSpeicher("0 25 'wK\nsD\n");
-    v = versuche(we);
+    v = versuche(e, we);
     EXPECT_FALSE(v.ende);
     EXPECT_EQ(zeige(v.ergebnis), "0 25 swd");
     EXPECT_EQ(v.ausgabe, "w>" + figurprompt + figurprompt + "(0->25 sD)\n");
@@ -157,18 +161,18 @@ TEST_F(Dialog, UnvollstaendigesZitatVerwirftNurSeineZeile)
 TEST_F(Dialog, NachUnlesbaremZweitenFeldNimmtDerNaechstePromptDasWort)
 {
     konsole::verbindeSpeicher("12 end\n");
-    Versuch v = versuche(sw);
+    Versuch v = versuche(e, sw);
     EXPECT_FALSE(v.ende);
     EXPECT_FALSE(v.ergebnis);
     EXPECT_EQ(v.ausgabe, "s>");
-    v = versuche(sw);
+    v = versuche(e, sw);
     EXPECT_TRUE(v.ende);
     EXPECT_EQ(v.ausgabe, "s>");
 
     konsole::verbindeSpeicher("12 x 4 5\n");
-    v = versuche(we);
+    v = versuche(e, we);
     EXPECT_FALSE(v.ergebnis);
-    v = versuche(we);
+    v = versuche(e, we);
     EXPECT_EQ(zeige(v.ergebnis), "4 5");
     EXPECT_EQ(v.ausgabe, "w>" + retry + "w>(4->5)\n");
 }
@@ -176,27 +180,27 @@ TEST_F(Dialog, NachUnlesbaremZweitenFeldNimmtDerNaechstePromptDasWort)
 TEST_F(Dialog, DritteZahlBleibtFuerDenNaechstenPrompt)
 {
     konsole::verbindeSpeicher("12 23 34\n45\n");
-    EXPECT_EQ(zeige(versuche(we).ergebnis), "12 23");
-    const Versuch v = versuche(sw);
+    EXPECT_EQ(zeige(versuche(e, we).ergebnis), "12 23");
+    const Versuch v = versuche(e, sw);
     EXPECT_EQ(zeige(v.ergebnis), "34 45");
     EXPECT_EQ(v.ausgabe, "s>(34->45)\n");
 }
 
 TEST_F(Dialog, PromptUndPlatzierungsechoMitFarbe)
 {
-    einstellungen().ansi = true;
-    einstellungen().set = true;
+    e.ansi = true;
+    e.set = true;
     konsole::verbindeSpeicher("0 25 sD\n");
-    const Versuch v = versuche(we);
-    EXPECT_EQ(v.ausgabe, "\x1b[1;37mw>" + figurprompt + "(0->25 \x1b[0;37msD)\n");
+    const Versuch v = versuche(e, we);
+    EXPECT_EQ(v.ausgabe, weiss + "w>" + figurprompt + "(0->25 " + schwarz + "sD)\n");
     konsole::verbindeSpeicher("1 2\n");
-    EXPECT_EQ(versuche(sw).ausgabe, "\x1b[0;37ms>(1->2)\n");
+    EXPECT_EQ(versuche(e, sw).ausgabe, schwarz + "s>(1->2)\n");
 }
 
 // ---- zuglegal --------------------------------------------------------------------
 
 struct Legalfall {
-    Farbe seite;
+    Seite seite;
     int von;
     int nach;
     std::string meldung;  // empty: accepted
@@ -267,12 +271,12 @@ const std::vector<Legalfall> faelleF = {
 
 TEST_F(Dialog, ZuglegalPrueftInDieserReihenfolgeUndMeldetNurDenErstenFehler)
 {
-    const Brett brett = brettAus(istW() ? stellungW : stellungF);
-    for (const Legalfall& fall : istW() ? faelleW : faelleF) {
+    const Brett brett = brettAus(aufW() ? stellungW : stellungF);
+    for (const Legalfall& fall : aufW() ? faelleW : faelleF) {
         SCOPED_TRACE(std::string(farbwort[static_cast<std::size_t>(fall.seite)]) + " " + std::to_string(fall.von) +
                      " " + std::to_string(fall.nach));
         konsole::verbindeSpeicher("");
-        const bool angenommen = zuglegal(brett, fall.seite, fall.von, fall.nach);
+        const bool angenommen = zuglegal(e, brett, fall.seite, fall.von, fall.nach);
         EXPECT_EQ(angenommen, fall.meldung.empty());
         EXPECT_EQ(konsole::nimmAusgabe(), fall.meldung);
     }
@@ -280,45 +284,18 @@ TEST_F(Dialog, ZuglegalPrueftInDieserReihenfolgeUndMeldetNurDenErstenFehler)
 
 TEST_F(Dialog, ZuglegalMeldungenTragenDieSeitenfarbe)
 {
-    einstellungen().ansi = true;
-    const Brett brett = brettAus(istW() ? stellungW : stellungF);
-    const Feld eigenerBauer = istW() ? 27 : 38;
-    const Feld turm = istW() ? 58 : 60;
+    e.ansi = true;
+    const Brett brett = brettAus(aufW() ? stellungW : stellungF);
+    const Feld eigenerBauer = aufW() ? 27 : 38;
+    const Feld turm = aufW() ? 58 : 60;
     konsole::verbindeSpeicher("");
-    EXPECT_FALSE(zuglegal(brett, we, turm, eigenerBauer));
+    EXPECT_FALSE(zuglegal(e, brett, we, turm, eigenerBauer));
     EXPECT_EQ(konsole::nimmAusgabe(),
-              "! Auf dem Feld " + std::to_string(eigenerBauer) + " steht schon eine Figur von \x1b[1;37mw\n");
-    EXPECT_FALSE(zuglegal(brett, we, turm, turm + 2 * (istW() ? 6 : 1)));
-    EXPECT_EQ(konsole::nimmAusgabe(), "! Das ist kein erlaubter Zug fuer T von \x1b[1;37mw\n");
-    EXPECT_FALSE(zuglegal(brett, sw, 3, 4));
-    EXPECT_EQ(konsole::nimmAusgabe(), "! Auf dem Feld 3 steht keine Figur von \x1b[0;37ms\n");
-}
-
-// The suggestion is the search's move; whatever it is, it must be a move the
-// side may make, and the pair 0 0 itself is rejected.
-TEST_F(Dialog, NullNullSchreibtDenVorschlagUndLehntAb)
-{
-    const Brett brett = brettAus(istW() ? stellungW : stellungF);
-    konsole::verbindeSpeicher("");
-    EXPECT_FALSE(zuglegal(brett, we, 0, 0));
-    const std::string text = konsole::nimmAusgabe();
-    const std::size_t zeile = text.rfind("\nVorschlag des Computers: ");
-    ASSERT_NE(zeile, std::string::npos) << text;
-    int von = 0, nach = 0, wert = 0;
-    char ende = 0;
-    ASSERT_EQ(std::sscanf(text.c_str() + zeile, "\nVorschlag des Computers: %d->%d (wert=%d)%c", &von, &nach, &wert, &ende), 4)
-        << text;
-    EXPECT_EQ(ende, '\n');
-    EXPECT_TRUE(zuglegal(brett, we, von, nach));
-}
-
-TEST_F(Dialog, NullNullOhneErlaubtenZugBeendetDasSpiel)
-{
-    const std::vector<Figur> nurSchwarz = {{sw, k, istW() ? 164 : 233}};
-    konsole::verbindeSpeicher("");
-    EXPECT_THROW(zuglegal(brettAus(nurSchwarz), we, 0, 0), Programmende);
-    const std::string text = konsole::nimmAusgabe();
-    EXPECT_EQ(text.substr(text.size() - 6), "\nPatt\n") << text;
+              "! Auf dem Feld " + std::to_string(eigenerBauer) + " steht schon eine Figur von " + weiss + "w\n");
+    EXPECT_FALSE(zuglegal(e, brett, we, turm, turm + 2 * (aufW() ? 6 : 1)));
+    EXPECT_EQ(konsole::nimmAusgabe(), "! Das ist kein erlaubter Zug fuer T von " + weiss + "w\n");
+    EXPECT_FALSE(zuglegal(e, brett, sw, 3, 4));
+    EXPECT_EQ(konsole::nimmAusgabe(), "! Auf dem Feld 3 steht keine Figur von " + schwarz + "s\n");
 }
 
 // ---- placement -------------------------------------------------------------------
@@ -328,7 +305,7 @@ TEST_F(Dialog, KurzlangKenntGenauDie24Figurwoerter)
     struct Zeile {
         const char* gross;
         const char* klein;
-        Farbe farbe;
+        Seite farbe;
         Figurtyp typ;
     };
     const Zeile tabelle[] = {
@@ -341,7 +318,7 @@ TEST_F(Dialog, KurzlangKenntGenauDie24Figurwoerter)
             SCOPED_TRACE(wort);
             const std::optional<Figurwahl> f = kurzlang(wort);
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->farbe, z.farbe);
+            EXPECT_EQ(f->seite, z.farbe);
             EXPECT_EQ(f->typ, z.typ);
         }
     }
@@ -354,15 +331,6 @@ TEST_F(Dialog, KurzlangKenntGenauDie24Figurwoerter)
 
 // Fields 1..4, 14..16, 26, 27, 38, 39, 58..61 exist on both boards; 5 and 167 on neither.
 const std::vector<Figur> aufstellung = {{we, k, 3}, {sw, t, 27}, {we, b, 14}, {sw, k, 60}};
-
-std::string text(const std::vector<Figur>& records)
-{
-    std::string t;
-    for (const Figur& f : records)
-        t += std::string(farbwort[static_cast<std::size_t>(f.farbe)]) +
-             std::string(typwort[static_cast<std::size_t>(f.typ)]) + std::to_string(f.feld) + " ";
-    return t;
-}
 
 struct Setzfall {
     int von;
@@ -409,14 +377,14 @@ TEST_F(Dialog, SetzefigurZeichnetNurNachErfolg)
 {
     const Brett brett = brettAus(aufstellung);
     konsole::verbindeSpeicher("");
-    const std::optional<Brett> neu = setzefigur(brett, 0, 38, Figurwahl{sw, d});
+    const std::optional<Brett> neu = setzefigur(e, brett, 0, 38, Figurwahl{sw, d});
     ASSERT_TRUE(neu);
     const std::string text = konsole::nimmAusgabe();
-    ausgabe(*neu);
+    ausgabe(e, *neu);
     EXPECT_EQ(text, konsole::nimmAusgabe());
-    EXPECT_NE(text.find(istW() ? "  38sD" : "   38:sD"), std::string::npos);
+    EXPECT_NE(text.find(aufW() ? "  38sD" : "   38:sD"), std::string::npos);
 
-    EXPECT_FALSE(setzefigur(brett, 2, 0, std::nullopt));
+    EXPECT_FALSE(setzefigur(e, brett, 2, 0, std::nullopt));
     EXPECT_EQ(konsole::nimmAusgabe(), "! Auf dem Feld 2 steht keine Figur\n");
 }
 

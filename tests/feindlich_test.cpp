@@ -320,8 +320,8 @@ TEST_P(Feindlich, GeschlosseneAusgabeBeendetDasSpielLeise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bretter, Feindlich, ::testing::Values(brettW, brettF),
-                         [](const ::testing::TestParamInfo<Brettdaten>& info) {
-                             return std::string(1, info.param.kennung);
+                         [](const ::testing::TestParamInfo<Brettdaten>& brett) {
+                             return std::string(1, brett.param.kennung);
                          });
 
 }  // namespace

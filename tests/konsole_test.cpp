@@ -290,12 +290,12 @@ TEST(Konsolenwoerter, AnfangsbuchstabeIstDasErsteZeichen)
 
 TEST(Konsolenwoerter, AufrufworteKommenUnveraendertInIhrerReihenfolge)
 {
-    konsole::verbindeSpeicher("");
-    EXPECT_TRUE(aufrufworte().empty());
-    konsole::verbindeSpeicher("", {"x", "noansi"});
-    EXPECT_EQ(aufrufworte(), (std::vector<std::string>{"x", "noansi"}));
-    konsole::verbindeSpeicher("", {"", "MM", "a b", "Help"});
-    EXPECT_EQ(aufrufworte(), (std::vector<std::string>{"", "MM", "a b", "Help"}));
+    const char* ohne[] = {"wabe3w", nullptr};
+    EXPECT_TRUE(aufrufworte(1, ohne).empty());
+    const char* zwei[] = {"wabe3w", "x", "noansi", nullptr};
+    EXPECT_EQ(aufrufworte(3, zwei), (std::vector<std::string>{"x", "noansi"}));
+    const char* seltsam[] = {"wabe3f", "", "MM", "a b", "Help", nullptr};
+    EXPECT_EQ(aufrufworte(5, seltsam), (std::vector<std::string>{"", "MM", "a b", "Help"}));
 }
 
 }  // namespace

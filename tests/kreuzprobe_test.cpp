@@ -17,13 +17,14 @@
 #include "bewertung.h"
 #include "brett.h"
 #include "hilfen/naiv.h"
+#include "hilfen/texte.h"
 #include "zuege.h"
 
 namespace wabe {
 namespace {
 
 using naiv::Figuren;
-using naiv::text;
+using test::text;
 
 constexpr std::uint32_t saat = 0x7a6e6b31;
 constexpr int anzahlBretter = 500;
@@ -73,8 +74,8 @@ Figuren zufallsbrett(Zufall& z, Art art)
     const int anzahl = art == Art::gedraengt ? 60 + z.bis(static_cast<int>(frei.size()) - 59) : z.bis(41);
     Figuren brett;
     auto belegt = [&](Feld n) { return !naiv::leer(brett, n); };
-    auto setze = [&](Farbe farbe, Figurtyp typ, Feld n) { brett.push_back(Figur{farbe, typ, n}); };
-    auto farbe = [&] { return z.bis(2) ? Farbe::sw : Farbe::we; };
+    auto setze = [&](Seite seite, Figurtyp typ, Feld n) { brett.push_back(Figur{seite, typ, n}); };
+    auto seite = [&] { return z.bis(2) ? Seite::sw : Seite::we; };
     std::size_t naechstes = 0;
     auto freiesFeld = [&]() -> Feld {
         while (naechstes < frei.size() && belegt(frei[naechstes])) ++naechstes;
@@ -82,8 +83,8 @@ Figuren zufallsbrett(Zufall& z, Art art)
     };
 
     if (art == Art::jeEinKoenig) {
-        setze(Farbe::we, Figurtyp::k, freiesFeld());
-        setze(Farbe::sw, Figurtyp::k, freiesFeld());
+        setze(Seite::we, Figurtyp::k, freiesFeld());
+        setze(Seite::sw, Figurtyp::k, freiesFeld());
     }
     while (static_cast<int>(brett.size()) < anzahl && naechstes < frei.size()) {
         Figurtyp typ = static_cast<Figurtyp>(z.bis(6));
@@ -109,7 +110,7 @@ Figuren zufallsbrett(Zufall& z, Art art)
             n = freiesFeld();
             if (n == 0) break;
         }
-        setze(farbe(), typ, n);
+        setze(seite(), typ, n);
     }
     // The kings were placed first; put them somewhere in the order.
     if (art == Art::jeEinKoenig && brett.size() > 2)
@@ -133,7 +134,7 @@ bool gleich(const Brett& brett, const Figuren& figuren)
     for (std::size_t i = 0; i < figuren.size(); ++i) {
         const Feld n = brett.reihenfolge[i];
         const Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
-        if (c == 0 || n != figuren[i].feld || farbeVon(c) != figuren[i].farbe || typVon(c) != figuren[i].typ) return false;
+        if (c == 0 || n != figuren[i].feld || seiteVon(c) != figuren[i].seite || typVon(c) != figuren[i].typ) return false;
     }
     return true;
 }
@@ -141,7 +142,7 @@ bool gleich(const Brett& brett, const Figuren& figuren)
 int material(const Figuren& brett)
 {
     int summe = 0;
-    for (const Figur& f : brett) summe += wertfigur(f.farbe, f.typ);
+    for (const Figur& f : brett) summe += wertfigur(f.seite, f.typ);
     return summe;
 }
 
@@ -183,8 +184,8 @@ protected:
             }
         }
 
-        for (Farbe seite : {Farbe::we, Farbe::sw}) {
-            SCOPED_TRACE(seite == Farbe::we ? "white" : "black");
+        for (Seite seite : {Seite::we, Seite::sw}) {
+            SCOPED_TRACE(seite == Seite::we ? "white" : "black");
             const std::vector<Zug> pseudo = naiv::potentiellerzug(figuren, seite);
             potentiellerzug(brett, seite, *liste);
             ASSERT_TRUE(alsListe(*liste) == pseudo) << text(alsListe(*liste)) << "\ninstead of\n" << text(pseudo) << "\non " << text(figuren);
@@ -192,7 +193,7 @@ protected:
 
             const bool schach = naiv::imschach(figuren, seite);
             ASSERT_EQ(imschach(brett, seite), schach) << text(figuren);
-            std::vector<Zug>& erlaubt = erlaubtJeSeite[seite == Farbe::we ? 0 : 1];
+            std::vector<Zug>& erlaubt = erlaubtJeSeite[seite == Seite::we ? 0 : 1];
             erlaubt = naiv::erlaubterzug(figuren, seite);
             erlaubterzug(brett, seite, *liste);
             ASSERT_TRUE(alsListe(*liste) == erlaubt) << text(alsListe(*liste)) << "\ninstead of\n" << text(erlaubt) << "\non " << text(figuren);
@@ -219,7 +220,7 @@ protected:
     }
 };
 
-TEST_F(Kreuzprobe, FastRulesAgreeWithThePlainRulesOnRandomBoards)
+TEST_F(Kreuzprobe, SchnelleRegelnStimmenAufZufallsbrettenMitDenEinfachenUeberein)
 {
     const auto start = std::chrono::steady_clock::now();
     Zufall z;
@@ -227,20 +228,20 @@ TEST_F(Kreuzprobe, FastRulesAgreeWithThePlainRulesOnRandomBoards)
         Figuren figuren = zufallsbrett(z, artFuer(i));
         Brett brett = brettAus(figuren);
         ASSERT_EQ(brett.material, material(figuren));
-        for (Farbe seite : {Farbe::we, Farbe::sw}) {
+        for (Seite seite : {Seite::we, Seite::sw}) {
             const auto koenige =
-                std::count_if(figuren.begin(), figuren.end(), [&](const Figur& f) { return f.farbe == seite && f.typ == Figurtyp::k; });
+                std::count_if(figuren.begin(), figuren.end(), [&](const Figur& f) { return f.seite == seite && f.typ == Figurtyp::k; });
             zaehlung.ohneKoenig += koenige == 0;
             zaehlung.mehrereKoenige += koenige > 1;
         }
-        Farbe amZug = z.bis(2) ? Farbe::sw : Farbe::we;
+        Seite amZug = z.bis(2) ? Seite::sw : Seite::we;
         for (int ply = 0;; ++ply) {
             vergleiche(figuren, brett, z);
             if (HasFatalFailure()) return;
             if (ply == zuegeJeBrett) break;
             // Play on with a random legal move: the boards that moves make
             // carry the order that moves give them.
-            const std::vector<Zug>& erlaubt = erlaubtJeSeite[amZug == Farbe::we ? 0 : 1];
+            const std::vector<Zug>& erlaubt = erlaubtJeSeite[amZug == Seite::we ? 0 : 1];
             if (erlaubt.empty()) break;
             const Zug zg = erlaubt[static_cast<std::size_t>(z.bis(static_cast<int>(erlaubt.size())))];
             figuren = naiv::zug(figuren, zg.von, zg.nach)->brett;

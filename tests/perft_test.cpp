@@ -4,11 +4,11 @@
 // which moves are legal, or in how a move changes the board, changes them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "brett.h"
 #include "hilfen/naiv.h"
+#include "hilfen/perft.h"
 #include "zuege.h"
 
 namespace wabe {
@@ -29,44 +29,21 @@ const Perftfall perftfaelle[] = {
     {'f', "atest", {71, 463, 35951}},
 };
 
-class Perft : public testing::Test {
-protected:
-    std::vector<std::unique_ptr<Zugliste>> listen;
-
-    std::vector<long long> zaehle(const Brett& brett, int tiefe)
-    {
-        listen.clear();
-        for (int i = 0; i < tiefe; ++i) listen.push_back(std::make_unique<Zugliste>());
-        std::vector<long long> anzahl(static_cast<std::size_t>(tiefe), 0);
-        zaehle(brett, Farbe::we, 0, anzahl);
-        return anzahl;
-    }
-
-    void zaehle(const Brett& brett, Farbe seite, int ebene, std::vector<long long>& anzahl)
-    {
-        Zugliste& zuege = *listen[static_cast<std::size_t>(ebene)];
-        erlaubterzug(brett, seite, zuege);
-        anzahl[static_cast<std::size_t>(ebene)] += zuege.anzahl;
-        if (ebene + 1 == static_cast<int>(anzahl.size())) return;
-        for (const Zug& z : zuege) zaehle(zug(brett, z.von, z.nach)->brett, gegner(seite), ebene + 1, anzahl);
-    }
-};
-
-TEST_F(Perft, InitialPositionsHaveTheirNumbersOfMoveSequences)
+TEST(Perft, AnfangsstellungenHabenIhreAnzahlenVonZugfolgen)
 {
     for (const Perftfall& fall : perftfaelle) {
         if (fall.brett != variante.kennung) continue;
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(zaehle(*anfang(fall.name), 3), fall.anzahl);
+        EXPECT_EQ(test::Perft(3).zaehle(anfang(*anfangAus(fall.name)), Seite::we), fall.anzahl);
     }
 }
 
-TEST_F(Perft, PlainRulesCountTheSameSequences)
+TEST(Perft, EinfacheRegelnZaehlenDieselbenFolgen)
 {
     for (const Perftfall& fall : perftfaelle) {
         if (fall.brett != variante.kennung) continue;
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(naiv::perft(figuren(*anfang(fall.name)), Farbe::we, 3), fall.anzahl);
+        EXPECT_EQ(naiv::perft(figuren(anfang(*anfangAus(fall.name))), Seite::we, 3), fall.anzahl);
     }
 }
 

@@ -7,12 +7,13 @@
 
 #include <map>
 #include <string>
+#include <variant>
 
 #include "../bench/stellungen.h"
 #include "brett.h"
-#include "konsole.h"
 #include "suche.h"
 #include "zuege.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -45,10 +46,10 @@ constexpr long long gesamtF = 27283;
 
 TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
 {
-    const bool aufW = variante.kennung == 'w';
+    const bool aufW = test::aufW();
     const auto& erwartet = aufW ? signaturW : signaturF;
-    konsole::verbindeSpeicher("", {});
-    konsole::verwirfAusgabe(true);
+    KeineAusgabe still;
+    Sucher sucher(still, false);
 
     long long gesamt = 0;
     int gesehen = 0;
@@ -56,9 +57,11 @@ TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
         const auto e = erwartet.find(s.name);
         ASSERT_NE(e, erwartet.end()) << s.name;
         ++gesehen;
-        const long long vorher = bewertetePositionen();
-        const Computerzug z = computerzug(brettAus(s.figuren), s.seite);
-        const long long positionen = bewertetePositionen() - vorher;
+        const long long vorher = sucher.knoten();
+        const Suchergebnis ergebnis = sucher.computerzug(brettAus(s.figuren), s.seite);
+        const long long positionen = sucher.knoten() - vorher;
+        ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis)) << s.name;
+        const Computerzug z = std::get<Computerzug>(ergebnis);
         gesamt += positionen;
         EXPECT_EQ(positionen, e->second.positionen) << s.name;
         EXPECT_EQ(z.von, e->second.von) << s.name;
@@ -67,7 +70,6 @@ TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
     }
     EXPECT_EQ(gesehen, static_cast<int>(erwartet.size()));
     EXPECT_EQ(gesamt, aufW ? gesamtW : gesamtF);
-    konsole::verbindeSpeicher("", {});
 }
 
 TEST(Signatur, BenchstellungenSindGueltigeBretter)
@@ -81,7 +83,7 @@ TEST(Signatur, BenchstellungenSindGueltigeBretter)
             EXPECT_EQ(++belegt[f.feld], 1) << s.name << " " << f.feld;
         }
         const Brett brett = brettAus(s.figuren);
-        EXPECT_FALSE(imschach(brett, s.seite == Farbe::we ? Farbe::sw : Farbe::we)) << s.name;
+        EXPECT_FALSE(imschach(brett, s.seite == Seite::we ? Seite::sw : Seite::we)) << s.name;
     }
 }
 

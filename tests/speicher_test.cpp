@@ -4,33 +4,60 @@
 // whole computer move runs without touching the heap.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "brett.h"
 #include "hilfen/heapzaehler.h"
+#include "einstellungen.h"
 #include "konsole.h"
+#include "spur.h"
 #include "suche.h"
 
 namespace wabe {
 namespace {
 
-TEST(Speicher, EinComputerzugHoltKeinenSpeicherVomHeap)
+// Proves that the counter sees allocations at all, so a zero means something.
+void zaehlerSiehtDenHeap()
 {
-    konsole::verbindeSpeicher("", {});
-    konsole::verwirfAusgabe(true);
-    const Brett brett = *anfang("anormal");
-    (void)computerzug(brett, Farbe::we);  // the first search sets up its lists
-    konsole::leere();
     const long probe = test::heapanforderungen();
     std::vector<int> beweis(100, 7);
     ASSERT_GT(test::heapanforderungen(), probe) << "the counter must see the test's own allocation";
     ASSERT_EQ(beweis[99], 7);
+}
+
+TEST(Speicher, DerSucherHoltNachSeinerErstellungKeinenSpeicher)
+{
+    zaehlerSiehtDenHeap();
+    KeineAusgabe still;
+    Sucher sucher(still, false);
+    const Brett brett = anfang(Anfang::anormal);
     const long vorher = test::heapanforderungen();
-    const Computerzug z = computerzug(brett, Farbe::we);
+    const Suchergebnis ergebnis = sucher.computerzug(brett, Seite::we);
     const long nachher = test::heapanforderungen();
-    EXPECT_GT(bewertetePositionen(), 0);
-    EXPECT_NE(z.von, z.nach);
+    EXPECT_GT(sucher.knoten(), 0);
+    ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
     EXPECT_EQ(nachher - vorher, 0);
+}
+
+TEST(Speicher, EinComputerzugMitSpurAufDieKonsoleHoltKeinenSpeicher)
+{
+    zaehlerSiehtDenHeap();
+    konsole::verbindeSpeicher("");
+    konsole::verwirfAusgabe(true);
+    const Einstellungen e = optionen(std::vector<std::string>{"debug"}).einstellungen;
+    Konsolenspur spur(e);
+    Sucher sucher(spur, e.dbg);
+    const Brett brett = anfang(Anfang::anormal);
+    (void)sucher.computerzug(brett, Seite::we);  // the console sets up its buffer
+    konsole::leere();
+    const long vorher = test::heapanforderungen();
+    const Suchergebnis ergebnis = sucher.computerzug(brett, Seite::we);
+    const long nachher = test::heapanforderungen();
+    ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
+    EXPECT_EQ(nachher - vorher, 0);
+    konsole::verbindeSpeicher("");
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include "brett.h"
 #include "einstellungen.h"
 #include "konsole.h"
+#include "spur.h"
 #include "suche.h"
 #include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
 
-using enum Farbe;
+using enum Seite;
 using enum Figurtyp;
 
 using test::aufW;
@@ -28,6 +29,24 @@ protected:
     {
         return brettAus(aufW() ? w : f);
     }
+    // A search as the game runs it, on the console, with the settings as the
+    // test has made them.
+    Suchergebnis suche(const Brett& brett, Seite seite)
+    {
+        Konsolenspur spur(e);
+        Sucher sucher(spur, e.dbg);
+        const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
+        knoten = sucher.knoten();
+        return ergebnis;
+    }
+    Computerzug computerzug(const Brett& brett, Seite seite)
+    {
+        const Suchergebnis ergebnis = suche(brett, seite);
+        EXPECT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
+        return std::holds_alternative<Computerzug>(ergebnis) ? std::get<Computerzug>(ergebnis) : Computerzug{};
+    }
+
+    long long knoten = 0;  // positions valued by the last search
 };
 
 struct Erwartet {
@@ -60,7 +79,7 @@ void pruefe(const Computerzug& z, const Erwartet& e, const char* name)
 struct Mattfall {
     const char* name;
     std::vector<Figur> brett;
-    Farbe seite;
+    Seite seite;
     Erwartet ergebnis;
 };
 
@@ -99,10 +118,10 @@ TEST_F(Suche, MattzugSchneidetDieWurzelAb)
 {
     // The mate is worth more than beta at the root, so the root stops there
     // with a cut-off line and never looks at the moves behind it.
-    einstellungen().ansi = false;
-    einstellungen().dbg = true;
+    e.ansi = false;
+    e.dbg = true;
     const Mattfall f = mattfaelle()[0];
-    computerzug(brettAus(f.brett), f.seite);
+    (void)computerzug(brettAus(f.brett), f.seite);
     const std::string spur = konsole::nimmAusgabe();
     ASSERT_EQ(f.seite, we);
     const std::string ende = aufW() ? " beta  schnitt : wert=30000 > beta =20000 wS 134->150 (0)\n"
@@ -156,15 +175,15 @@ TEST_F(Suche, SchlagfolgeWirdBisTiefeVierVerfolgt)
 {
     const Brett brett = stellung({{we, b, 100}, {we, b, 29}, {we, b, 56}, {sw, b, 83}, {sw, b, 84}},
                                  {{we, b, 130}, {we, b, 26}, {we, b, 60}, {sw, b, 94}, {sw, b, 95}});
-    einstellungen().ansi = false;
-    computerzug(brett, we);
+    e.ansi = false;
+    (void)computerzug(brett, we);
     const std::string fortschritt = konsole::nimmAusgabe();
     EXPECT_NE(fortschritt.find('"'), std::string::npos) << fortschritt;
     EXPECT_NE(fortschritt.find('#'), std::string::npos) << fortschritt;
     EXPECT_EQ(fortschritt.find('$'), std::string::npos) << fortschritt;
 
-    einstellungen().dbg = true;
-    computerzug(brett, we);
+    e.dbg = true;
+    (void)computerzug(brett, we);
     const std::string spur = konsole::nimmAusgabe();
     int tiefe4 = 0;
     for (std::size_t pos = spur.find(" (4)\n"); pos != std::string::npos; pos = spur.find(" (4)\n", pos + 1)) {
@@ -184,12 +203,12 @@ TEST_F(Suche, FortschrittZeigtJeWurzelzugEinAusrufezeichen)
     const Brett brett = stellung({{we, b, 29}, {we, b, 56}, {sw, b, 110}}, {{we, b, 26}, {we, b, 60}, {sw, b, 130}});
     const int wurzelzuege = aufW() ? 4 : 2;
 
-    einstellungen().ansi = false;
-    computerzug(brett, we);
+    e.ansi = false;
+    (void)computerzug(brett, we);
     EXPECT_EQ(konsole::nimmAusgabe(), " " + std::string(static_cast<std::size_t>(wurzelzuege), '!'));
 
-    einstellungen().ansi = true;
-    computerzug(brett, we);
+    e.ansi = true;
+    (void)computerzug(brett, we);
     std::string farbig = weissfarbe + " ";
     for (int i = 0; i < wurzelzuege; ++i) farbig += schwarzfarbe + "!";
     EXPECT_EQ(konsole::nimmAusgabe(), farbig);
@@ -201,19 +220,21 @@ TEST_F(Suche, ZugOhneAntwortSchreibtKeinZeichen)
     // black without a piece, a stalemate one ply down that only gets value 0.
     // f: 60 -> 83 leaves black 94 -> 71; 60 takes 94 leaves nothing.
     const Brett brett = stellung({{we, b, 56}, {sw, b, 83}}, {{we, b, 60}, {sw, b, 94}});
-    einstellungen().ansi = false;
-    computerzug(brett, we);
+    e.ansi = false;
+    (void)computerzug(brett, we);
     EXPECT_EQ(konsole::nimmAusgabe(), aufW() ? " !!" : " !");
 }
 
-TEST_F(Suche, WurzelOhneZugBeendetDasSpiel)
+// The search reports the end; ending the game is the game's business.
+TEST_F(Suche, WurzelOhneZugMeldetMattOderPatt)
 {
     struct Fall {
         const char* name;
         std::vector<Figur> w;
         std::vector<Figur> f;
-        Farbe seite;
-        std::string zeile;
+        Seite seite;
+        Ende ende;
+        std::string spur;
     };
     // The positions right after the mates of the test above; a black pawn
     // that can neither step nor capture; a white king walled in by its own
@@ -222,21 +243,21 @@ TEST_F(Suche, WurzelOhneZugBeendetDasSpiel)
         {"black mated",
          {{we, s, 150}, {we, k, 1}, {we, s, 112}, {sw, k, 166}, {sw, b, 165}, {sw, b, 153}, {sw, b, 152}, {sw, b, 151}, {sw, b, 139}},
          {{we, s, 221}, {we, k, 3}, {we, s, 174}, {sw, k, 234}, {sw, b, 233}, {sw, b, 200}, {sw, b, 199}, {sw, b, 223}, {sw, b, 222}, {sw, b, 211}},
-         sw, "Schwarz ist Matt"},
+         sw, Ende::matt, " w matt  wert=30000 (0)\n"},
         {"white mated",
          {{sw, s, 17}, {sw, k, 166}, {sw, s, 55}, {we, k, 1}, {we, b, 2}, {we, b, 14}, {we, b, 15}, {we, b, 16}, {we, b, 28}},
          {{sw, s, 14}, {sw, k, 234}, {sw, s, 61}, {we, k, 1}, {we, b, 2}, {we, b, 35}, {we, b, 36}, {we, b, 13}, {we, b, 24}},
-         we, "Weiss ist Matt"},
-        {"black stalemated", {{we, k, 3}, {sw, b, 26}}, {{we, k, 3}, {sw, b, 35}}, sw, "Patt"},
-        {"white without pieces", {{sw, k, 164}}, {{sw, k, 233}}, we, "Patt"},
+         we, Ende::matt, " w matt  wert=-30000 (0)\n"},
+        {"black stalemated", {{we, k, 3}, {sw, b, 26}}, {{we, k, 3}, {sw, b, 35}}, sw, Ende::patt, " patt  wert=   0 (0)\n"},
+        {"white without pieces", {{sw, k, 164}}, {{sw, k, 233}}, we, Ende::patt, " patt  wert=   0 (0)\n"},
     };
-    for (bool ansi : {false, true}) {
+    for (bool dbg : {false, true}) {
         for (const Fall& f : faelle) {
-            einstellungen().ansi = ansi;
-            konsole::nimmAusgabe();
-            EXPECT_THROW(computerzug(stellung(f.w, f.f), f.seite), Programmende) << f.name;
-            const std::string erwartet = ansi ? "\n" + rotfarbe + f.zeile + weissfarbe + "\n" : "\n" + f.zeile + "\n";
-            EXPECT_EQ(konsole::nimmAusgabe(), erwartet) << f.name << (ansi ? " ansi" : " noansi");
+            SCOPED_TRACE(std::string(f.name) + (dbg ? " debug" : ""));
+            e.dbg = dbg;
+            EXPECT_EQ(suche(stellung(f.w, f.f), f.seite), Suchergebnis{f.ende});
+            EXPECT_EQ(konsole::nimmAusgabe(), dbg ? f.spur : "") << "no progress mark, no end line";
+            EXPECT_EQ(knoten, 1);
         }
     }
 }
@@ -250,8 +271,8 @@ TEST_F(Suche, WurzelOhneZugBeendetDasSpiel)
 TEST_F(Suche, EinzigerZugWirdMitSeinemWertGespielt)
 {
     const Brett brett = stellung({{we, b, 149}, {sw, b, 121}}, {{we, b, 197}, {sw, b, 130}});
-    einstellungen().ansi = false;
-    einstellungen().dbg = true;
+    e.ansi = false;
+    e.dbg = true;
     pruefe(computerzug(brett, we), aufW() ? Erwartet{149, 163, 827} : Erwartet{197, 220, 834}, "single move");
     const std::string erwartet = aufW() ? " w (0) :: [z(b,149,163)]\n"
                                           "wB 149->163 (0)\n"
@@ -287,8 +308,8 @@ TEST_F(Suche, EinzigerZugWirdMitSeinemWertGespielt)
 //    -203 again. 108 takes 74: white has no piece left, stalemate 0.
 TEST_F(Suche, SpurEinerKleinenStellung)
 {
-    einstellungen().ansi = false;
-    einstellungen().dbg = true;
+    e.ansi = false;
+    e.dbg = true;
     const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}},
                                  {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
     const std::string spurW =
@@ -361,9 +382,9 @@ TEST_F(Suche, SpurFaerbtSeitenbuchstabenUndFortschritt)
 {
     // With colour, each side letter carries its colour switch; value lines
     // switch nothing.
-    einstellungen().dbg = true;
+    e.dbg = true;
     const Brett brett = stellung({{we, b, 149}, {sw, b, 121}}, {{we, b, 197}, {sw, b, 130}});
-    computerzug(brett, we);
+    (void)computerzug(brett, we);
     const std::string spur = konsole::nimmAusgabe();
     const std::string erstes = aufW() ? "z(b,149,163)" : "z(b,197,220)";
     EXPECT_EQ(spur.substr(0, weissfarbe.size() * 2 + 6), weissfarbe + " " + weissfarbe + "w (0)");
@@ -374,9 +395,9 @@ TEST_F(Suche, SpurFaerbtSeitenbuchstabenUndFortschritt)
 
 TEST_F(Suche, OhneSpurNurFortschritt)
 {
-    einstellungen().ansi = false;
+    e.ansi = false;
     const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
-    computerzug(brett, sw);
+    (void)computerzug(brett, sw);
     EXPECT_EQ(konsole::nimmAusgabe(), aufW() ? " !\"!!!" : " !\"!!");
 }
 
@@ -386,11 +407,10 @@ TEST_F(Suche, ZaehltJedenAufrufDerBewertungMitWurzel)
     // cut), 1 under 79->65 (cut), 1 under each promotion: 1+4+3+1+2 = 11.
     // f: root, 4 children, 2+1 under 49->26, 1 under 95->72, 1 under
     // 108->85, none under the stalemate: 1+4+3+1+1 = 10.
-    einstellungen().ansi = false;
+    e.ansi = false;
     const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
-    const long long vorher = bewertetePositionen();
-    computerzug(brett, sw);
-    EXPECT_EQ(bewertetePositionen() - vorher, aufW() ? 11 : 10);
+    (void)computerzug(brett, sw);
+    EXPECT_EQ(knoten, aufW() ? 11 : 10);
 }
 
 }  // namespace

@@ -76,9 +76,9 @@ TEST_P(Transkript, SchreibtGenauDieErwarteteAusgabe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Transkript, ::testing::ValuesIn(faelle()),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             std::string name = std::string(1, info.param.variante) + "_" +
-                                                info.param.basis.filename().string();
+                         [](const ::testing::TestParamInfo<Fall>& fall) {
+                             std::string name = std::string(1, fall.param.variante) + "_" +
+                                                fall.param.basis.filename().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

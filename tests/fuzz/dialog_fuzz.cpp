@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t lae
             daten.remove_prefix(1);
         }
     }
-    wabe::konsole::verbindeSpeicher(daten, std::move(worte));
+    wabe::konsole::verbindeSpeicher(daten);
     wabe::konsole::verwirfAusgabe(true);
-    wabe::spiel();
+    wabe::spiel(worte);
     (void)wabe::konsole::nimmAusgabe();
     return 0;
 }

@@ -4,31 +4,27 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
-#include <stdexcept>
 
 #include "brett.h"
 
 namespace wabe::naiv {
 namespace {
 
-Farbe andere(Farbe seite) { return seite == Farbe::we ? Farbe::sw : Farbe::we; }
-
 // The walks index the records directly: the cross-check runs them millions
 // of times in unoptimised builds, where every iterator step is a call.
-bool stehtDort(const Figuren& brett, Farbe farbe, long long n)
+bool stehtDort(const Figuren& brett, Seite farbe, long long n)
 {
     const Figur* f = brett.data();
     for (std::size_t i = 0, ende = brett.size(); i < ende; ++i)
-        if (f[i].feld == n && f[i].farbe == farbe) return true;
+        if (f[i].feld == n && f[i].seite == farbe) return true;
     return false;
 }
 
-bool stehtDort(const Figuren& brett, Farbe farbe, Figurtyp typ, long long n)
+bool stehtDort(const Figuren& brett, Seite farbe, Figurtyp typ, long long n)
 {
     const Figur* f = brett.data();
     for (std::size_t i = 0, ende = brett.size(); i < ende; ++i)
-        if (f[i].feld == n && f[i].farbe == farbe && f[i].typ == typ) return true;
+        if (f[i].feld == n && f[i].seite == farbe && f[i].typ == typ) return true;
     return false;
 }
 
@@ -47,14 +43,14 @@ void gleite(const Figuren& brett, Feld von, const std::array<int, 6>& schritte, 
     }
 }
 
-void bauer(const Figuren& brett, Feld von, Farbe farbe, std::vector<Feld>& ziele)
+void bauer(const Figuren& brett, Feld von, Seite farbe, std::vector<Feld>& ziele)
 {
     if (!stehtDort(brett, farbe, Figurtyp::b, von)) return;
-    const int richtung = farbe == Farbe::we ? 1 : -1;
+    const int richtung = farbe == Seite::we ? 1 : -1;
     for (int s : variante.bauer.schritte)
         if (istFeld(von + richtung * s) && leer(brett, von + richtung * s)) ziele.push_back(von + richtung * s);
     for (int s : variante.bauer.schlaege)
-        if (istFeld(von + richtung * s) && stehtDort(brett, andere(farbe), von + richtung * s))
+        if (istFeld(von + richtung * s) && stehtDort(brett, gegner(farbe), von + richtung * s))
             ziele.push_back(von + richtung * s);
 }
 
@@ -104,8 +100,8 @@ void sammleZiele(const Figuren& brett, Figurtyp typ, Feld von, std::vector<Feld>
             if (istFeld(von + s)) ziele.push_back(von + s);
         break;
     case Figurtyp::b:
-        bauer(brett, von, Farbe::we, ziele);
-        bauer(brett, von, Farbe::sw, ziele);
+        bauer(brett, von, Seite::we, ziele);
+        bauer(brett, von, Seite::sw, ziele);
         break;
     }
 }
@@ -119,11 +115,11 @@ std::vector<Feld> kannziehen(const Figuren& brett, Figurtyp typ, Feld von)
     return ziele;
 }
 
-Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach)
+Figurtyp bauernumwandlung(Seite farbe, Figurtyp typ, Feld nach)
 {
     if (typ != Figurtyp::b) return typ;
-    if (farbe == Farbe::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
-    if (farbe == Farbe::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
+    if (farbe == Seite::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
+    if (farbe == Seite::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
     return typ;
 }
 
@@ -133,23 +129,23 @@ std::optional<Ergebnis> zug(const Figuren& brett, Feld von, Feld nach)
     if (mover == brett.end()) return std::nullopt;
     const Figur alt = *mover;
     auto opfer = std::find_if(brett.begin(), brett.end(),
-                              [&](const Figur& f) { return f.farbe == andere(alt.farbe) && f.feld == nach; });
+                              [&](const Figur& f) { return f.seite == gegner(alt.seite) && f.feld == nach; });
     Ergebnis e;
     if (opfer != brett.end()) e.geschlagen = opfer->typ;
     const Figur weg = opfer != brett.end() ? *opfer : alt;
     e.brett.reserve(brett.size());
-    e.brett.push_back(Figur{alt.farbe, bauernumwandlung(alt.farbe, alt.typ, nach), nach});
+    e.brett.push_back(Figur{alt.seite, bauernumwandlung(alt.seite, alt.typ, nach), nach});
     // Every record equal to the mover or to the captured piece goes; the rest keep their order.
     for (std::size_t i = 0; i < brett.size(); ++i)
         if (!(brett[i] == alt) && !(brett[i] == weg)) e.brett.push_back(brett[i]);
     return e;
 }
 
-std::vector<Zug> potentiellerzug(const Figuren& brett, Farbe seite)
+std::vector<Zug> potentiellerzug(const Figuren& brett, Seite seite)
 {
     std::vector<Zug> zuege;
     for (const Figur& f : brett) {
-        if (f.farbe != seite) continue;
+        if (f.seite != seite) continue;
         for (Feld n : kannziehen(brett, f.typ, f.feld))
             if (!stehtDort(brett, seite, n))
                 zuege.push_back(Zug{f.typ, static_cast<std::uint8_t>(f.feld), static_cast<std::uint8_t>(n)});
@@ -160,16 +156,16 @@ std::vector<Zug> potentiellerzug(const Figuren& brett, Farbe seite)
 // The opponent's moves piece by piece, stopping at the first that reaches a
 // king: the same answer as listing them all first. A target held by the
 // opponent's own piece is never a king of this side, so no move is lost.
-bool imschach(const Figuren& brett, Farbe seite)
+bool imschach(const Figuren& brett, Seite seite)
 {
     std::vector<Feld> koenige;
     for (const Figur& f : brett)
-        if (f.farbe == seite && f.typ == Figurtyp::k) koenige.push_back(f.feld);
+        if (f.seite == seite && f.typ == Figurtyp::k) koenige.push_back(f.feld);
     if (koenige.empty()) return false;
     std::vector<Feld> ziele;
     ziele.reserve(64);
     for (const Figur& f : brett) {
-        if (f.farbe == seite) continue;
+        if (f.seite == seite) continue;
         sammleZiele(brett, f.typ, f.feld, ziele);
         for (Feld n : ziele)
             if (std::find(koenige.begin(), koenige.end(), n) != koenige.end()) return true;
@@ -177,7 +173,7 @@ bool imschach(const Figuren& brett, Farbe seite)
     return false;
 }
 
-std::vector<Zug> erlaubterzug(const Figuren& brett, Farbe seite)
+std::vector<Zug> erlaubterzug(const Figuren& brett, Seite seite)
 {
     std::vector<Zug> erlaubt;
     for (const Zug& z : potentiellerzug(brett, seite))
@@ -185,57 +181,21 @@ std::vector<Zug> erlaubterzug(const Figuren& brett, Farbe seite)
     return erlaubt;
 }
 
-bool matt(const Figuren& brett, Farbe seite) { return erlaubterzug(brett, seite).empty() && imschach(brett, seite); }
+bool matt(const Figuren& brett, Seite seite) { return erlaubterzug(brett, seite).empty() && imschach(brett, seite); }
 
 namespace {
 
-void zaehle(const Figuren& brett, Farbe seite, int ebene, std::vector<long long>& anzahl)
+void zaehle(const Figuren& brett, Seite seite, int ebene, std::vector<long long>& anzahl)
 {
     const std::vector<Zug> zuege = erlaubterzug(brett, seite);
     anzahl[static_cast<std::size_t>(ebene)] += static_cast<long long>(zuege.size());
     if (ebene + 1 == static_cast<int>(anzahl.size())) return;
-    for (const Zug& z : zuege) zaehle(zug(brett, z.von, z.nach)->brett, andere(seite), ebene + 1, anzahl);
+    for (const Zug& z : zuege) zaehle(zug(brett, z.von, z.nach)->brett, gegner(seite), ebene + 1, anzahl);
 }
 
 }  // namespace
 
-Figuren aufstellung(std::string_view text)
-{
-    Figuren figuren;
-    std::istringstream woerter{std::string(text)};
-    std::string wort;
-    while (woerter >> wort) {
-        const std::size_t typ = std::string_view("bsltdk").find(wort.size() > 1 ? wort[1] : '?');
-        if (wort.size() < 3 || (wort[0] != 'w' && wort[0] != 's') || typ == std::string_view::npos)
-            throw std::invalid_argument("piece word " + wort);
-        figuren.push_back(Figur{wort[0] == 'w' ? Farbe::we : Farbe::sw, static_cast<Figurtyp>(typ), std::stoi(wort.substr(2))});
-    }
-    return figuren;
-}
-
-std::string text(const Zug& z)
-{
-    return "z(" + std::string(typwort[static_cast<std::size_t>(z.typ)]) + "," + std::to_string(z.von) + "," +
-           std::to_string(z.nach) + ")";
-}
-
-std::string text(const std::vector<Zug>& zuege)
-{
-    std::string s;
-    for (const Zug& z : zuege) s += (s.empty() ? "" : " ") + text(z);
-    return s;
-}
-
-std::string text(const Figuren& figuren)
-{
-    std::string s;
-    for (const Figur& f : figuren)
-        s += (s.empty() ? "" : " ") + std::string(f.farbe == Farbe::we ? "w" : "s") +
-             std::string(typwort[static_cast<std::size_t>(f.typ)]) + std::to_string(f.feld);
-    return s;
-}
-
-std::vector<long long> perft(const Figuren& brett, Farbe seite, int tiefe)
+std::vector<long long> perft(const Figuren& brett, Seite seite, int tiefe)
 {
     std::vector<long long> anzahl(static_cast<std::size_t>(tiefe), 0);
     if (tiefe > 0) zaehle(brett, seite, 0, anzahl);

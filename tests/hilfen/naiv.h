@@ -7,8 +7,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "wabe.h"
@@ -26,21 +24,14 @@ bool istFeld(long long n);
 bool leer(const Figuren& brett, long long n);
 
 std::vector<Feld> kannziehen(const Figuren& brett, Figurtyp typ, Feld von);
-Figurtyp bauernumwandlung(Farbe farbe, Figurtyp typ, Feld nach);
+Figurtyp bauernumwandlung(Seite farbe, Figurtyp typ, Feld nach);
 std::optional<Ergebnis> zug(const Figuren& brett, Feld von, Feld nach);
-std::vector<Zug> potentiellerzug(const Figuren& brett, Farbe seite);
-bool imschach(const Figuren& brett, Farbe seite);
-std::vector<Zug> erlaubterzug(const Figuren& brett, Farbe seite);
-bool matt(const Figuren& brett, Farbe seite);
-
-// Pieces written as side letter, kind letter and field: "wk3 wt1 sb136".
-Figuren aufstellung(std::string_view text);
-// Readable forms for failure messages: "z(s,14,39)", "wk3".
-std::string text(const Zug& z);
-std::string text(const std::vector<Zug>& zuege);
-std::string text(const Figuren& figuren);
+std::vector<Zug> potentiellerzug(const Figuren& brett, Seite seite);
+bool imschach(const Figuren& brett, Seite seite);
+std::vector<Zug> erlaubterzug(const Figuren& brett, Seite seite);
+bool matt(const Figuren& brett, Seite seite);
 
 // Legal move sequences of each length 1..tiefe, `seite` moving first.
-std::vector<long long> perft(const Figuren& brett, Farbe seite, int tiefe);
+std::vector<long long> perft(const Figuren& brett, Seite seite, int tiefe);
 
 }  // namespace wabe::naiv

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // What the in-process tests of the game share: every test starts from the
-// settings of a plain game with its output collected in memory, and leaves
-// the settings that way; and the colour sequences the game writes.
+// settings of a plain game with its output collected in memory; and the
+// colour sequences the game writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,12 +23,9 @@ inline bool aufW() { return variante.kennung == 'w'; }
 
 class Spieltest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        einstellungen() = Einstellungen{};
-        konsole::verbindeSpeicher("", {});
-    }
-    void TearDown() override { einstellungen() = Einstellungen{}; }
+    void SetUp() override { konsole::verbindeSpeicher(""); }
+
+    Einstellungen e;  // a plain game's, for each test to change
 };
 
 }  // namespace wabe::test

@@ -3,13 +3,14 @@
 // The f board: 111 fields in 21 printed lines, numbered 1 to 234 with gaps
 // between the lines. Neighbouring numbers in a line do not touch: they are one
 // diagonal step apart.
+#include "variantenpruefung.h"
 #include "wabe.h"
 
 namespace wabe {
 namespace {
+namespace felder {
 
 using enum Farbe;
-using enum Figurtyp;
 
 // Lines as drawn, black's side at the top; every field of a line has the
 // line's colour.
@@ -40,8 +41,15 @@ constexpr Zeile zeilen[] = {
 
 constexpr Feldfarben feldfarben = {true, {we, we, we}};
 
+}  // namespace felder
+
 constexpr int bauernschritte[] = {+23};
 constexpr int bauernschlaege[] = {+34, +35};
+
+namespace stellungen {
+
+using enum Seite;
+using enum Figurtyp;
 
 constexpr Figur anormal[] = {
     {we, t, 1},   {we, s, 13},  {we, l, 2},   {we, d, 14},
@@ -59,12 +67,12 @@ constexpr Figur atest[] = {
     {sw, k, 233}, {sw, b, 198}, {sw, b, 210}, {sw, b, 199},
 };
 
-}  // namespace
+}  // namespace stellungen
 
-constinit const Variante variante = {
+constexpr Variante daten = {
     .kennung = 'f',
-    .zeilen = zeilen,
-    .feldfarben = feldfarben,
+    .zeilen = felder::zeilen,
+    .feldfarben = felder::feldfarben,
     .zelleBesetzt = "  %3d:",
     .zelleLeer = "  %3d   ",
     .t1 = {+11, -11, +12, -12, +23, -23},
@@ -73,8 +81,13 @@ constinit const Variante variante = {
     .bauer = {bauernschritte, bauernschlaege},
     .umwandlungWeissUeber = 219,
     .umwandlungSchwarzUnter = 17,
-    .anormal = anormal,
-    .atest = atest,
+    .anormal = stellungen::anormal,
+    .atest = stellungen::atest,
 };
+static_assert(pruefung::gueltig(daten));
+
+}  // namespace
+
+constinit const Variante variante = daten;
 
 }  // namespace wabe

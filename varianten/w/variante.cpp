@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The w board: 108 fields in 13 rows, numbered 1 to 166 with gaps between the
 // rows, so that a step off the board never lands on another field.
+#include "variantenpruefung.h"
 #include "wabe.h"
 
 namespace wabe {
 namespace {
+namespace felder {
 
 using enum Farbe;
-using enum Figurtyp;
 
 // Rows as drawn, black's side at the top. Within a row the numbers run left
 // to right and neighbouring numbers are neighbouring fields.
@@ -33,8 +34,15 @@ constexpr Zeile zeilen[] = {
 // remainder 1 red, remainder 2 black.
 constexpr Feldfarben feldfarben = {false, {we, ro, sw}};
 
+}  // namespace felder
+
 constexpr int bauernschritte[] = {+13, +14};
 constexpr int bauernschlaege[] = {+26, +27, +28};  // two fields ahead, over whatever stands between
+
+namespace stellungen {
+
+using enum Seite;
+using enum Figurtyp;
 
 constexpr Figur anormal[] = {
     {we, t, 1},   {we, d, 2},   {we, k, 3},   {we, t, 4},
@@ -54,12 +62,12 @@ constexpr Figur atest[] = {
     {sw, k, 164}, {sw, b, 136}, {sw, b, 137}, {sw, b, 138},
 };
 
-}  // namespace
+}  // namespace stellungen
 
-constinit const Variante variante = {
+constexpr Variante daten = {
     .kennung = 'w',
-    .zeilen = zeilen,
-    .feldfarben = feldfarben,
+    .zeilen = felder::zeilen,
+    .feldfarben = felder::feldfarben,
     .zelleBesetzt = " %3d",
     .zelleLeer = " %3d  ",
     .t1 = {+1, -1, +13, -13, +14, -14},
@@ -68,8 +76,13 @@ constinit const Variante variante = {
     .bauer = {bauernschritte, bauernschlaege},
     .umwandlungWeissUeber = 162,
     .umwandlungSchwarzUnter = 5,
-    .anormal = anormal,
-    .atest = atest,
+    .anormal = stellungen::anormal,
+    .atest = stellungen::atest,
 };
+static_assert(pruefung::gueltig(daten));
+
+}  // namespace
+
+constinit const Variante variante = daten;
 
 }  // namespace wabe

@@ -8,13 +8,15 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
+#include "hilfen/texte.h"
 #include "zuege.h"
+#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
 
-using naiv::aufstellung;
-using naiv::text;
+using test::aufstellung;
+using test::text;
 using enum Figurtyp;
 
 std::vector<Zug> alsListe(const Zugliste& zuege) { return std::vector<Zug>(zuege.begin(), zuege.end()); }
@@ -124,7 +126,7 @@ const Zielfall zielfaelle[] = {
     {'f', "pawn kind on a field without a pawn", "wl106 sb140", b, 106, {}},
 };
 
-TEST(Regeln, EachKindReachesItsTargetsInTheOrderOfItsSteps)
+TEST(Regeln, JedeArtErreichtIhreZieleInDerReihenfolgeIhrerSchritte)
 {
     for (const Zielfall& fall : zielfaelle) {
         if (fall.brett != variante.kennung) continue;
@@ -158,18 +160,18 @@ const Folgefall folgefaelle[] = {
      "b60-83 s1-14 s1-48 s1-58 s1-59 k3-4 k3-2 k3-37 k3-38 k3-14 k3-15 k3-26"},
 };
 
-TEST(Regeln, MovesComePieceByPieceInBoardOrderAndTheMovedPieceComesFirst)
+TEST(Regeln, ZuegeKommenFigurFuerFigurInBrettreihenfolgeUndDieGezogeneFigurZuerst)
 {
     auto liste = std::make_unique<Zugliste>();
     for (const Folgefall& fall : folgefaelle) {
         if (fall.brett != variante.kennung) continue;
         const Brett vorher = brettAus(aufstellung(fall.figuren));
-        potentiellerzug(vorher, Farbe::we, *liste);
+        potentiellerzug(vorher, Seite::we, *liste);
         EXPECT_EQ(text(alsListe(*liste)), text(zuege(fall.zuegeVorher)));
-        EXPECT_EQ(zaehlezuege(vorher, Farbe::we), liste->anzahl);
+        EXPECT_EQ(zaehlezuege(vorher, Seite::we), liste->anzahl);
 
         const Brett nachher = zug(vorher, fall.von, fall.nach)->brett;
-        potentiellerzug(nachher, Farbe::we, *liste);
+        potentiellerzug(nachher, Seite::we, *liste);
         EXPECT_EQ(text(alsListe(*liste)), text(zuege(fall.zuegeNachher)));
     }
 }
@@ -204,7 +206,7 @@ const Stellungsfall stellungsfaelle[] = {
     {'f', "stalemate: no move, no check", "wk1 sd48 sk58", false, ""},
 };
 
-TEST(Regeln, LegalMovesLeaveNoKingOfTheMoverAttacked)
+TEST(Regeln, ErlaubteZuegeLassenKeinenEigenenKoenigAngegriffen)
 {
     auto pseudo = std::make_unique<Zugliste>();
     auto erlaubt = std::make_unique<Zugliste>();
@@ -213,15 +215,15 @@ TEST(Regeln, LegalMovesLeaveNoKingOfTheMoverAttacked)
         SCOPED_TRACE(fall.name);
         const naiv::Figuren figuren = aufstellung(fall.figuren);
         const Brett brett = brettAus(figuren);
-        erlaubterzug(brett, Farbe::we, *erlaubt);
-        potentiellerzug(brett, Farbe::we, *pseudo);
-        EXPECT_EQ(imschach(brett, Farbe::we), fall.schach);
+        erlaubterzug(brett, Seite::we, *erlaubt);
+        potentiellerzug(brett, Seite::we, *pseudo);
+        EXPECT_EQ(imschach(brett, Seite::we), fall.schach);
         EXPECT_EQ(text(alsListe(*erlaubt)), text(zuege(fall.erlaubt)));
-        EXPECT_EQ(matt(brett, Farbe::we), fall.schach && erlaubt->empty());
+        EXPECT_EQ(matt(brett, Seite::we), fall.schach && erlaubt->empty());
         EXPECT_FALSE(pseudo->empty()) << "every case has pseudo-legal moves";
         // The slow rules agree, so the expectations above are not only hand-made.
-        EXPECT_EQ(naiv::imschach(figuren, Farbe::we), fall.schach);
-        EXPECT_EQ(text(naiv::erlaubterzug(figuren, Farbe::we)), text(zuege(fall.erlaubt)));
+        EXPECT_EQ(naiv::imschach(figuren, Seite::we), fall.schach);
+        EXPECT_EQ(text(naiv::erlaubterzug(figuren, Seite::we)), text(zuege(fall.erlaubt)));
     }
 }
 
@@ -268,54 +270,54 @@ const Schachfall schachfaelle[] = {
     {'f', "wk106 sl150", false},
 };
 
-TEST(Regeln, EachKindGivesCheckExactlyWhereItCouldCaptureTheKing)
+TEST(Regeln, JedeArtGibtGenauDortSchachWoSieDenKoenigSchlagenKoennte)
 {
     for (const Schachfall& fall : schachfaelle) {
         if (fall.brett != variante.kennung) continue;
         SCOPED_TRACE(fall.figuren);
         const naiv::Figuren figuren = aufstellung(fall.figuren);
-        EXPECT_EQ(imschach(brettAus(figuren), Farbe::we), fall.schach);
-        EXPECT_EQ(naiv::imschach(figuren, Farbe::we), fall.schach) << "naive rules";
+        EXPECT_EQ(imschach(brettAus(figuren), Seite::we), fall.schach);
+        EXPECT_EQ(naiv::imschach(figuren, Seite::we), fall.schach) << "naive rules";
     }
 }
 
-TEST(Regeln, ASideWithoutAKingIsNeverInCheckOrMate)
+TEST(Regeln, EineSeiteOhneKoenigIstNieImSchachOderMatt)
 {
     // Black attacks everything white has, but white has no king.
     const Brett brett = brettAus(aufstellung(variante.kennung == 'w' ? "wd69 sd70 sl57 sk56" : "wd106 sd107 st117 sk95"));
     auto pseudo = std::make_unique<Zugliste>();
     auto erlaubt = std::make_unique<Zugliste>();
-    EXPECT_FALSE(imschach(brett, Farbe::we));
-    EXPECT_FALSE(matt(brett, Farbe::we));
-    potentiellerzug(brett, Farbe::we, *pseudo);
-    erlaubterzug(brett, Farbe::we, *erlaubt);
+    EXPECT_FALSE(imschach(brett, Seite::we));
+    EXPECT_FALSE(matt(brett, Seite::we));
+    potentiellerzug(brett, Seite::we, *pseudo);
+    erlaubterzug(brett, Seite::we, *erlaubt);
     EXPECT_EQ(text(alsListe(*erlaubt)), text(alsListe(*pseudo)));
-    EXPECT_FALSE(imschach(*anfang("a0"), Farbe::we));
-    EXPECT_FALSE(imschach(*anfang("a0"), Farbe::sw));
+    EXPECT_FALSE(imschach(anfang(Anfang::a0), Seite::we));
+    EXPECT_FALSE(imschach(anfang(Anfang::a0), Seite::sw));
 }
 
-TEST(Regeln, CheckOnEitherOfTwoKingsCounts)
+TEST(Regeln, SchachAufEinemVonZweiKoenigenZaehlt)
 {
     // White has two kings; only the second is attacked, by a knight.
-    const bool w = variante.kennung == 'w';
+    const bool w = test::aufW();
     const Brett brett = brettAus(aufstellung(w ? "wk3 wk69 ss80" : "wk3 wk106 ss116"));
-    EXPECT_TRUE(imschach(brett, Farbe::we));
-    EXPECT_FALSE(imschach(brett, Farbe::sw));
+    EXPECT_TRUE(imschach(brett, Seite::we));
+    EXPECT_FALSE(imschach(brett, Seite::sw));
     auto erlaubt = std::make_unique<Zugliste>();
-    erlaubterzug(brett, Farbe::we, *erlaubt);
+    erlaubterzug(brett, Seite::we, *erlaubt);
     for (const Zug& z : *erlaubt) {
         SCOPED_TRACE(text(z));
-        EXPECT_FALSE(imschach(zug(brett, z.von, z.nach)->brett, Farbe::we));
+        EXPECT_FALSE(imschach(zug(brett, z.von, z.nach)->brett, Seite::we));
     }
     // The first king cannot help: its moves are legal only if they take the knight.
     EXPECT_TRUE(std::none_of(erlaubt->begin(), erlaubt->end(), [&](const Zug& z) { return z.von == 3; }));
 }
 
-TEST(Regeln, InitialPositionsAreNeitherCheckNorMate)
+TEST(Regeln, AnfangsstellungenSindWederSchachNochMatt)
 {
     for (const char* name : {"anormal", "atest"}) {
-        const Brett brett = *anfang(name);
-        for (Farbe seite : {Farbe::we, Farbe::sw}) {
+        const Brett brett = anfang(*anfangAus(name));
+        for (Seite seite : {Seite::we, Seite::sw}) {
             EXPECT_FALSE(imschach(brett, seite)) << name;
             EXPECT_FALSE(matt(brett, seite)) << name;
         }
