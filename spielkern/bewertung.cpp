@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "bewertung.h"
 
-#include "zuege.h"
+#include <cassert>
 
 namespace wabe {
 
@@ -16,5 +16,174 @@ int zuglistenwert(const Brett& brett, Seite seite)
 }
 
 int mattwert(Seite seite) { return seite == Seite::we ? -30000 : 30000; }
+
+void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
+{
+    b.seite = seite;
+    b.summe = 0;
+    b.bauern = b.springer = b.koenige = b.geraden = b.diagonalen = false;
+    const Brett::Code eigen = seitenbit(seite);
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const std::size_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = brett.belegung[f];
+        if ((c & schwarzBit) != eigen) continue;
+        const Figurtyp typ = typVon(c);
+        b.bauern = b.bauern || typ == Figurtyp::b;
+        b.springer = b.springer || typ == Figurtyp::s;
+        b.koenige = b.koenige || typ == Figurtyp::k;
+        b.geraden = b.geraden || typ == Figurtyp::t || typ == Figurtyp::d;
+        b.diagonalen = b.diagonalen || typ == Figurtyp::l || typ == Figurtyp::d;
+        const int n = regeln::zaehleFigur(brett.belegung, seite, typ, f);
+        b.jeFeld[f] = static_cast<std::uint8_t>(n);
+        b.summe += n;
+    }
+}
+
+namespace {
+
+int anzahlMit(const regeln::Belegung& bel, const Nachbarn& felder, Brett::Code gesucht)
+{
+    int n = 0;
+    for (int i = 0; i < felder.anzahl; ++i) n += bel[felder.feld[static_cast<std::size_t>(i)]] == gesucht;
+    return n;
+}
+
+bool enthaelt(const Nachbarn& felder, Feld f)
+{
+    for (int i = 0; i < felder.anzahl; ++i)
+        if (felder.feld[static_cast<std::size_t>(i)] == f) return true;
+    return false;
+}
+
+}  // namespace
+
+// Only three things change for the side that did not move: `von` is empty
+// now, `nach` holds the other side's piece, and a captured piece has no moves
+// any more. So only pieces that reach `von` or `nach` count differently: the
+// jumping pieces and pawns found by the step tables read backwards, and the
+// sliders found by looking out from the field to the first piece. Of a
+// slider, only the ray through the field changes, and only beyond it.
+
+namespace {
+
+// Counts a ray from `f` onwards (not `f` itself) for a piece of the side
+// whose free fields are `frei`.
+int jenseits(const regeln::Codetabelle& frei, const regeln::Belegung& bel, int f, int s)
+{
+    int z = 0;
+    for (f += s; istfeld(f); f += s) {
+        const Brett::Code c = bel[static_cast<std::size_t>(f)];
+        z += frei[c];
+        if (c != leeresFeld) break;
+    }
+    return z;
+}
+
+// Calls `aenderung(slider field, step from the slider towards f)` for each
+// slider of the side whose ray reaches field `f`.
+template <class Aenderung>
+void gleiterBis(const Beweglichkeit& b, const regeln::Belegung& bel, std::size_t f, Aenderung&& aenderung)
+{
+    const Brett::Code dame = code(b.seite, Figurtyp::d);
+    auto suche = [&](const Nachbarn& richtungen, Brett::Code art) {
+        for (int i = 0; i < richtungen.anzahl; ++i) {
+            const int s = richtungen.schritt[static_cast<std::size_t>(i)];
+            for (int g = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(g); g += s) {
+                const Brett::Code c = bel[static_cast<std::size_t>(g)];
+                if (c == leeresFeld) continue;
+                if (c == art || c == dame) aenderung(g, -s);
+                break;
+            }
+        }
+    };
+    if (b.geraden) suche(zieltabellen.t1[f], code(b.seite, Figurtyp::t));
+    if (b.diagonalen) suche(zieltabellen.l1[f], code(b.seite, Figurtyp::l));
+}
+
+}  // namespace
+
+void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegzug& w)
+{
+    const auto v = static_cast<std::size_t>(von);
+    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    w.von = von;
+    w.summe = b.summe;
+    w.anzahl = 0;
+    if (b.bauern) {
+        // A pawn of the side that steps onto `von` stands one of the mover's
+        // pawn steps away from it; one that captures onto it, one of the
+        // mover's pawn captures away. The first can step there now, the
+        // second has nothing to capture there.
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        w.summe += anzahlMit(ohne, zieltabellen.bauernschritt[zieher][v], bauer);
+        w.summe -= anzahlMit(ohne, zieltabellen.bauernschlag[zieher][v], bauer);
+    }
+    // Kings and knights could take the mover on `von` and can move there now:
+    // no change. A ray that ended on the mover runs on to the next piece.
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    gleiterBis(b, ohne, v, [&](int feld, int s) {
+        const int um = jenseits(frei, ohne, von, s);
+        w.summe += um;
+        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld), static_cast<std::int8_t>(um)};
+    });
+}
+
+int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Belegung& bel, Feld nach, Brett::Code vorher)
+{
+    const auto n = static_cast<std::size_t>(nach);
+    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
+    int summe = w.summe;
+    const Brett::Code bauer = code(b.seite, Figurtyp::b);
+    if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    if (vorher == leeresFeld) {
+        if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
+        // A ray that ran over the empty `nach` ends there now.
+        gleiterBis(b, bel, n, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
+        return summe;
+    }
+    // The captured piece's moves go (as they were with `von` empty); kings,
+    // knights and rays that ended on their own piece there can take the mover.
+    summe -= b.jeFeld[n];
+    for (int i = 0; i < w.anzahl; ++i)
+        if (w.gleiter[static_cast<std::size_t>(i)].feld == nach) summe -= w.gleiter[static_cast<std::size_t>(i)].um;
+    if (vorher == bauer) {
+        // A captured pawn that could step onto `von` or capture there had
+        // been counted so in `w.summe`.
+        const auto o = static_cast<std::size_t>(b.seite);
+        summe -= enthaelt(zieltabellen.bauernschritt[o][n], w.von);
+        summe += enthaelt(zieltabellen.bauernschlag[o][n], w.von);
+    }
+    if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
+    if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
+    gleiterBis(b, bel, n, [&](int, int) { ++summe; });
+    return summe;
+}
+
+void Blattwerte::vorbereiten(const Brett& brett, Seite seite)
+{
+    seite_ = seite;
+    beweglichkeit(brett, gegner(seite), beweglichkeit_);
+    probe_ = brett.belegung;
+    wegzug_.von = 0;
+}
+
+int Blattwerte::wert(const Brett& brett, Zug zug)
+{
+    const Brett::Code opfer = brett.belegung[zug.nach];  // moves never go onto the mover's own pieces
+    if (wegzug_.von != zug.von) {
+        if (wegzug_.von != 0) {
+            const auto alt = static_cast<std::size_t>(wegzug_.von);
+            probe_[alt] = brett.belegung[alt];
+        }
+        probe_[zug.von] = leeresFeld;
+        wegzug(beweglichkeit_, probe_, zug.von, wegzug_);
+    }
+    probe_[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));
+    const int n = beweglichkeitNach(beweglichkeit_, wegzug_, probe_, zug.nach, opfer);
+    probe_[zug.nach] = opfer;
+    return materialNach(brett, seite_, zug, opfer) + (seite_ == Seite::sw ? n : -n);
+}
 
 }  // namespace wabe

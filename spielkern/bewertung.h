@@ -4,12 +4,69 @@
 // point per pseudo-legal move of the side to move, and fixed mate values.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "wabe.h"
+#include "zuege.h"
 
 namespace wabe {
 
 [[nodiscard]] int wert(const Brett& brett);
 [[nodiscard]] int zuglistenwert(const Brett& brett, Seite seite);
 [[nodiscard]] int mattwert(Seite seite);
+
+// The mobility of one side piece by piece, in a position where the other side
+// is to move. Almost every position the search values is one move away from
+// a position it has expanded; from this, the mobility after each such move is
+// worked out by looking only at what the move changes.
+struct Beweglichkeit {
+    Seite seite = Seite::we;
+    int summe = 0;
+    // Which kinds `seite` has: the others need not be looked for.
+    bool bauern = false, springer = false, koenige = false, geraden = false, diagonalen = false;
+    // The moves of the piece on each field; only read for `seite`'s pieces.
+    std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
+};
+void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b);
+
+// A move is worked out in two halves: the mover leaves `von` (the same for
+// all moves of one piece, so done once for them), then it lands on `nach`.
+struct Wegzug {
+    Feld von = 0;
+    int summe = 0;  // the mobility of `Beweglichkeit::seite` with `von` empty
+    // The sliders whose rays reach `von`, and how their counts changed.
+    struct Aenderung {
+        std::uint8_t feld;
+        std::int8_t um;
+    };
+    std::array<Aenderung, 12> gleiter;
+    int anzahl = 0;
+};
+// `ohne` is the occupancy of the position of `b` with `von` empty.
+void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegzug& w);
+
+// `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
+// landed on `nach`: `danach` is the occupancy after the move, `vorher` the
+// code that stood on `nach` before it (a piece of `b.seite`, or empty).
+[[nodiscard]] int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Belegung& danach, Feld nach,
+                                    Brett::Code vorher);
+
+// The static values of the positions one move away from a position: set up
+// once for the position and the side to move there, then asked move by move
+// (moves of one piece one after the other, as the move lists have them).
+class Blattwerte {
+public:
+    void vorbereiten(const Brett& brett, Seite seite);
+    // What `wert + zuglistenwert` gives for the position after `zug`, a
+    // pseudo-legal move of the side to move in the prepared position.
+    [[nodiscard]] int wert(const Brett& brett, Zug zug);
+
+private:
+    Seite seite_ = Seite::we;
+    Beweglichkeit beweglichkeit_;  // of the side that does not move
+    Wegzug wegzug_;                // of the piece that moved last
+    regeln::Belegung probe_;       // the position with `wegzug_.von` empty
+};
 
 }  // namespace wabe

@@ -58,12 +58,6 @@ Zieltabellen baueZieltabellen()
         trage(z.bauernschritt[static_cast<std::size_t>(farbe)], variante.bauer.schritte, farbe == 0 ? 1 : -1);
         trage(z.bauernschlag[static_cast<std::size_t>(farbe)], variante.bauer.schlaege, farbe == 0 ? 1 : -1);
     }
-    for (Feld k = 1; k <= hoechstesFeld; ++k)
-        for (const Nachbarn* richtungen : {&z.t1[static_cast<std::size_t>(k)], &z.l1[static_cast<std::size_t>(k)]})
-            for (int i = 0; i < richtungen->anzahl; ++i) {
-                const int s = richtungen->schritt[static_cast<std::size_t>(i)];
-                for (int n = k + s; istfeld(n); n += s) z.linien[static_cast<std::size_t>(k)].set(static_cast<std::size_t>(n));
-            }
     return z;
 }
 

@@ -4,7 +4,6 @@
 // the initial positions.
 #pragma once
 
-#include <bitset>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -71,9 +70,6 @@ struct Zieltabellen {
     JeFeld springer;
     std::array<JeFeld, 2> bauernschritt;  // by colour: white, black
     std::array<JeFeld, 2> bauernschlag;
-    // Per field, the fields on the straight lines of edge and diagonal steps
-    // through it: only there can a piece stand that shields it from a slider.
-    std::array<std::bitset<hoechstesFeld + 1>, hoechstesFeld + 1> linien;
 };
 extern const Zieltabellen zieltabellen;
 

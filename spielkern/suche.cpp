@@ -12,8 +12,15 @@ constexpr int betaStart = 20000;
 
 }  // namespace
 
+// The search goes deeper only after captures: depth 2 and 3 are expanded
+// after a capture, depth 4 never. Everything else is valued statically.
+bool Sucher::istBlatt(int tiefe, bool geschlagen) { return (tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung; }
+
 Sucher::Sucher(Suchausgabe& ausgabe, bool spur)
-    : ausgabe_(ausgabe), spur_(spur), listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>())
+    : ausgabe_(ausgabe),
+      spur_(spur),
+      listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>()),
+      blattwerte_(std::make_unique<std::array<Blattwerte, tiefsteErweiterung + 1>>())
 {
 }
 
@@ -39,16 +46,10 @@ Ende Sucher::ohneZug(const Brett& brett, Seite seite, int tiefe)
     return Ende::patt;
 }
 
-// The search goes deeper only after captures: depth 2 and 3 are expanded
-// after a capture, depth 4 never.
-Sucher::Ergebnis Sucher::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe, Geschlagen geschlagen)
+// An expanded position.
+Sucher::Ergebnis Sucher::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
 {
     ++knoten_;
-    if ((tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung) {
-        const int w = wert(brett) + zuglistenwert(brett, seite);
-        if (spur_) ausgabe_.dbgwert("wert", w, tiefe);
-        return {Zug{}, w};
-    }
     Zugliste& zuege = (*listen_)[static_cast<std::size_t>(tiefe)];
     erlaubterzug(brett, seite, zuege);
     return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
@@ -71,13 +72,28 @@ Sucher::Ergebnis Sucher::minimaxliste(const Brett& brett, Seite seite, const Zug
 Sucher::Ergebnis Sucher::besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
                                    int tiefe)
 {
+    Blattwerte& blattwerte = (*blattwerte_)[static_cast<std::size_t>(tiefe)];
+    bool vorbereitet = false;
     Ergebnis bester{};
     for (int i = 0; i < zuege.anzahl; ++i) {
         const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        Brett kind;
-        const Geschlagen geschlagen = ziehe(brett, m, kind);
-        if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
-        const int w = minimax(kind, gegner(seite), alpha, beta, tiefe + 1, geschlagen).wert;
+        const Brett::Code opfer = brett.belegung[m.nach];  // moves never go onto the mover's own pieces
+        int w;
+        if (istBlatt(tiefe + 1, opfer != leeresFeld)) {
+            if (!vorbereitet) {
+                blattwerte.vorbereiten(brett, seite);
+                vorbereitet = true;
+            }
+            if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
+            ++knoten_;
+            w = blattwerte.wert(brett, m);
+            if (spur_) ausgabe_.dbgwert("wert", w, tiefe + 1);
+        } else {
+            Brett kind;
+            (void)ziehe(brett, m, kind);
+            if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
+            w = minimax(kind, gegner(seite), alpha, beta, tiefe + 1).wert;
+        }
         if (i == 0 || (seite == Seite::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
         if (i == zuege.anzahl - 1) break;
         if (seite == Seite::sw && w < alpha) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "bewertung.h"
 #include "zuege.h"
 
 namespace wabe {
@@ -78,7 +79,8 @@ private:
         int wert;
     };
 
-    Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe, Geschlagen geschlagen);
+    static bool istBlatt(int tiefe, bool geschlagen);
+    Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
     Ergebnis minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
     Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
     Ende ohneZug(const Brett& brett, Seite seite, int tiefe);
@@ -86,6 +88,7 @@ private:
     Suchausgabe& ausgabe_;
     bool spur_;
     std::unique_ptr<std::array<Zugliste, tiefsteErweiterung + 1>> listen_;
+    std::unique_ptr<std::array<Blattwerte, tiefsteErweiterung + 1>> blattwerte_;  // per depth
     long long knoten_ = 0;
 };
 

@@ -27,14 +27,6 @@ bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach)
     return gefunden;
 }
 
-Figurtyp bauernumwandlung(Seite seite, Figurtyp typ, Feld nach)
-{
-    if (typ != Figurtyp::b) return typ;
-    if (seite == Seite::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
-    if (seite == Seite::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
-    return typ;
-}
-
 // The moved piece goes to the front; the others keep their order, less a
 // captured piece.
 Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
@@ -67,12 +59,10 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
         std::memcpy(ziel + 1 + erste, alt + erste + 1, n - erste - 1);
         neu.anzahl = static_cast<std::uint8_t>(n);
     }
-    const Figurtyp vorher = typVon(mover);
-    const Figurtyp danach = bauernumwandlung(seite, vorher, z.nach);
+    const Figurtyp danach = bauernumwandlung(seite, typVon(mover), z.nach);
     neu.belegung[z.von] = leeresFeld;
     neu.belegung[z.nach] = code(seite, danach);
-    neu.material = brett.material + wertfigur(seite, danach) - wertfigur(seite, vorher);
-    if (geschlagen) neu.material -= wertfigur(seiteVon(opfer), *geschlagen);
+    neu.material = materialNach(brett, seite, Zug{typVon(mover), z.von, z.nach}, geschlagen ? opfer : leeresFeld);
     return geschlagen;
 }
 
@@ -96,59 +86,12 @@ void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 int zaehlezuege(const Brett& brett, Seite seite)
 {
     const Brett::Code eigen = seitenbit(seite);
-    // By occupant code: 1 where the side may move onto the field, and 1 where
-    // a pawn of the side may capture there.
-    using Codetabelle = std::array<int, codeAnzahl>;
-    static constexpr auto tabelle = [](Seite s, bool nurGegner) {
-        Codetabelle t{};
-        for (int c = 0; c < codeAnzahl; ++c)
-            t[static_cast<std::size_t>(c)] = (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(s));
-        return t;
-    };
-    static constexpr std::array<Codetabelle, 2> freiFuer = {tabelle(Seite::we, false), tabelle(Seite::sw, false)};
-    static constexpr std::array<Codetabelle, 2> gegnerFuer = {tabelle(Seite::we, true), tabelle(Seite::sw, true)};
-    const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
-    const Codetabelle& gegnerisch = gegnerFuer[static_cast<std::size_t>(seite)];
-    const auto& bel = brett.belegung;
-    auto sprungziele = [&](const Nachbarn& nb) {
-        int n = 0;
-        for (int i = 0; i < nb.anzahl; ++i) n += frei[bel[nb.feld[static_cast<std::size_t>(i)]]];
-        return n;
-    };
-    auto gleitziele = [&](const Nachbarn& nb) {
-        int n = sprungziele(nb);
-        for (int i = 0; i < nb.anzahl; ++i) {
-            int f = nb.feld[static_cast<std::size_t>(i)];
-            if (bel[static_cast<std::size_t>(f)] != leeresFeld) continue;
-            const int s = nb.schritt[static_cast<std::size_t>(i)];
-            for (f += s; istfeld(f); f += s) {
-                const Brett::Code c = bel[static_cast<std::size_t>(f)];
-                n += frei[c];
-                if (c != leeresFeld) break;
-            }
-        }
-        return n;
-    };
-    const auto bauernseite = static_cast<std::size_t>(seite);
     int anzahl = 0;
     for (int i = 0; i < brett.anzahl; ++i) {
         const std::size_t von = brett.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = bel[von];
+        const Brett::Code c = brett.belegung[von];
         if ((c & schwarzBit) != eigen) continue;
-        switch (typVon(c)) {
-        case Figurtyp::t: anzahl += gleitziele(zieltabellen.t1[von]); break;
-        case Figurtyp::l: anzahl += gleitziele(zieltabellen.l1[von]); break;
-        case Figurtyp::d: anzahl += gleitziele(zieltabellen.l1[von]) + gleitziele(zieltabellen.t1[von]); break;
-        case Figurtyp::k: anzahl += sprungziele(zieltabellen.koenig[von]); break;
-        case Figurtyp::s: anzahl += sprungziele(zieltabellen.springer[von]); break;
-        case Figurtyp::b: {
-            const Nachbarn& schritte = zieltabellen.bauernschritt[bauernseite][von];
-            for (int j = 0; j < schritte.anzahl; ++j) anzahl += bel[schritte.feld[static_cast<std::size_t>(j)]] == leeresFeld;
-            const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernseite][von];
-            for (int j = 0; j < schlaege.anzahl; ++j) anzahl += gegnerisch[bel[schlaege.feld[static_cast<std::size_t>(j)]]];
-            break;
-        }
-        }
+        anzahl += regeln::zaehleFigur(brett.belegung, seite, typVon(c), von);
     }
     return anzahl;
 }
@@ -178,11 +121,49 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
     return false;
 }
 
-bool aufLinieEinesKoenigs(const Koenige& k, int feld)
+// The side's pieces that alone stand between one of its kings and an enemy
+// slider that moves along that line: only moving one of them (or a king) can
+// expose a king when none is attacked.
+struct Gefesselte {
+    std::array<std::uint8_t, maxFiguren> felder;
+    int anzahl = 0;
+    bool enthaelt(int feld) const
+    {
+        for (int i = 0; i < anzahl; ++i)
+            if (felder[static_cast<std::size_t>(i)] == feld) return true;
+        return false;
+    }
+};
+
+Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
 {
-    for (int i = 0; i < k.anzahl; ++i)
-        if (zieltabellen.linien[k.felder[static_cast<std::size_t>(i)]].test(static_cast<std::size_t>(feld))) return true;
-    return false;
+    Gefesselte g;
+    const Seite angreifer = gegner(seite);
+    const Brett::Code eigen = seitenbit(seite);
+    const Brett::Code dame = code(angreifer, Figurtyp::d);
+    auto linien = [&](const Nachbarn& richtungen, Brett::Code gleiter) {
+        for (int i = 0; i < richtungen.anzahl; ++i) {
+            const int s = richtungen.schritt[static_cast<std::size_t>(i)];
+            int vorne = 0;  // the first piece on the ray, when it is the side's own
+            for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
+                const Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
+                if (c == leeresFeld) continue;
+                if (vorne == 0) {
+                    if ((c & schwarzBit) != eigen) break;
+                    vorne = n;
+                    continue;
+                }
+                if ((c == gleiter || c == dame) && !g.enthaelt(vorne)) g.felder[static_cast<std::size_t>(g.anzahl++)] = static_cast<std::uint8_t>(vorne);
+                break;
+            }
+        }
+    };
+    for (int i = 0; i < k.anzahl; ++i) {
+        const std::size_t f = k.felder[static_cast<std::size_t>(i)];
+        linien(zieltabellen.t1[f], code(angreifer, Figurtyp::t));
+        linien(zieltabellen.l1[f], code(angreifer, Figurtyp::l));
+    }
+    return g;
 }
 
 }  // namespace
@@ -195,7 +176,8 @@ bool imschach(const Brett& brett, Seite seite)
 // Each pseudo-legal move is tried on a scratch copy of the field table and
 // taken back: the check test needs nothing but the table and the kings. When
 // the side is not in check, a move of another piece than a king can only
-// expose a king by leaving a line through it, so other moves need no test.
+// expose a king by leaving the field between it and a slider that has nothing
+// else in the way, so other moves need no test.
 void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     potentiellerzug(brett, seite, zuege);
@@ -203,11 +185,12 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
     const Koenige k = koenige(brett, seite);
     if (k.anzahl == 0) return;
     const bool schachJetzt = einerAngegriffen(brett.belegung, k, angreifer);
+    const Gefesselte g = schachJetzt ? Gefesselte{} : gefesselte(brett, k, seite);
     std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
     int behalten = 0;
     for (int i = 0; i < zuege.anzahl; ++i) {
         const Zug z = zuege.zuege[static_cast<std::size_t>(i)];
-        if (!schachJetzt && z.typ != Figurtyp::k && !aufLinieEinesKoenigs(k, z.von)) {
+        if (!schachJetzt && z.typ != Figurtyp::k && !g.enthaelt(z.von)) {
             zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
             continue;
         }

@@ -36,13 +36,28 @@ struct Zugergebnis {
 // The targets of a piece of that kind on `von`, a field of the board (for any
 // other number: none).
 [[nodiscard]] std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von);
-[[nodiscard]] Figurtyp bauernumwandlung(Seite seite, Figurtyp typ, Feld nach);
+// A pawn that reaches the last fields of its direction becomes a queen.
+[[nodiscard]] inline Figurtyp bauernumwandlung(Seite seite, Figurtyp typ, Feld nach)
+{
+    if (typ != Figurtyp::b) return typ;
+    if (seite == Seite::we && nach > variante.umwandlungWeissUeber) return Figurtyp::d;
+    if (seite == Seite::sw && nach < variante.umwandlungSchwarzUnter) return Figurtyp::d;
+    return typ;
+}
 // Makes the move of the piece on `von`; nothing when no piece stands there
 // (or either number is not a field).
 [[nodiscard]] std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach);
 // `zug` for a move of a piece that stands on `z.von`, written into `neu`: the
 // search's way, without a copy of the result.
 Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
+// The material sum after the move `z` of a piece of `seite` onto a field
+// that held `opfer` (empty, or a piece of the other side).
+[[nodiscard]] inline int materialNach(const Brett& brett, Seite seite, Zug z, Brett::Code opfer)
+{
+    int material = brett.material + wertfigur(seite, bauernumwandlung(seite, z.typ, z.nach)) - wertfigur(seite, z.typ);
+    if (opfer != leeresFeld) material -= wertfigur(seiteVon(opfer), typVon(opfer));
+    return material;
+}
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege);
 void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege);
 [[nodiscard]] bool imschach(const Brett& brett, Seite seite);
@@ -140,10 +155,72 @@ inline void fuerPseudozuege(const Brett& b, Seite seite, Besuch&& besuch)
     }
 }
 
+using Belegung = std::array<Brett::Code, hoechstesFeld + 1>;
+
+// By occupant code and side: 1 where a piece of the side may move onto a
+// field holding that code (empty or the other side's), and 1 where a pawn of
+// the side may capture (the other side's only).
+using Codetabelle = std::array<std::uint8_t, codeAnzahl>;
+constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
+{
+    Codetabelle t{};
+    for (int c = 0; c < codeAnzahl; ++c)
+        t[static_cast<std::size_t>(c)] =
+            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite));
+    return t;
+}
+constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};
+constexpr std::array<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
+
+// The number of pseudo-legal moves of a piece of `seite` and kind `typ` on
+// field `von` of the occupancy `bel`: what `fuerZiele` would list, less the
+// targets held by the side's own pieces.
+inline int zaehleFigur(const Belegung& bel, Seite seite, Figurtyp typ, std::size_t von)
+{
+    const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
+    auto sprungziele = [&](const Nachbarn& nb) {
+        int n = 0;
+        for (int i = 0; i < nb.anzahl; ++i) n += frei[bel[nb.feld[static_cast<std::size_t>(i)]]];
+        return n;
+    };
+    auto gleitziele = [&](const Nachbarn& nb) {
+        int n = sprungziele(nb);
+        for (int i = 0; i < nb.anzahl; ++i) {
+            int f = nb.feld[static_cast<std::size_t>(i)];
+            if (bel[static_cast<std::size_t>(f)] != leeresFeld) continue;
+            const int s = nb.schritt[static_cast<std::size_t>(i)];
+            for (f += s; istfeld(f); f += s) {
+                const Brett::Code c = bel[static_cast<std::size_t>(f)];
+                n += frei[c];
+                if (c != leeresFeld) break;
+            }
+        }
+        return n;
+    };
+    switch (typ) {
+    case Figurtyp::t: return gleitziele(zieltabellen.t1[von]);
+    case Figurtyp::l: return gleitziele(zieltabellen.l1[von]);
+    case Figurtyp::d: return gleitziele(zieltabellen.l1[von]) + gleitziele(zieltabellen.t1[von]);
+    case Figurtyp::k: return sprungziele(zieltabellen.koenig[von]);
+    case Figurtyp::s: return sprungziele(zieltabellen.springer[von]);
+    case Figurtyp::b: {
+        const auto bauernseite = static_cast<std::size_t>(seite);
+        const Codetabelle& schlagbar = schlagbarFuer[bauernseite];
+        int n = 0;
+        const Nachbarn& schritte = zieltabellen.bauernschritt[bauernseite][von];
+        for (int j = 0; j < schritte.anzahl; ++j) n += bel[schritte.feld[static_cast<std::size_t>(j)]] == leeresFeld;
+        const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernseite][von];
+        for (int j = 0; j < schlaege.anzahl; ++j) n += schlagbar[bel[schlaege.feld[static_cast<std::size_t>(j)]]];
+        return n;
+    }
+    }
+    return 0;
+}
+
 // Whether a piece of side `angreifer` has a pseudo-legal move onto field `k`,
 // which holds a piece of the other side. Looks outwards from `k` instead of
 // generating the attacker's moves; the answer is the same.
-[[nodiscard]] bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Seite angreifer);
+[[nodiscard]] bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer);
 
 }  // namespace regeln
 

@@ -153,6 +153,7 @@ struct Zaehlung {
 class Kreuzprobe : public testing::Test {
 protected:
     std::unique_ptr<Zugliste> liste = std::make_unique<Zugliste>();
+    Blattwerte blattwerte;
     Zaehlung zaehlung;
 
     // Everything the rules answer about one board, engine against plain rules.
@@ -200,6 +201,16 @@ protected:
             ASSERT_EQ(matt(brett, seite), schach && erlaubt.empty()) << text(figuren);
             zaehlung.schach += schach;
             zaehlung.matt += schach && erlaubt.empty();
+
+            // The search values the position after each move from what the
+            // move changes; in list order, as the search asks.
+            blattwerte.vorbereiten(brett, seite);
+            for (const Zug& zg : pseudo) {
+                const naiv::Ergebnis nachher = *naiv::zug(figuren, zg.von, zg.nach);
+                const int n = static_cast<int>(naiv::potentiellerzug(nachher.brett, gegner(seite)).size());
+                ASSERT_EQ(blattwerte.wert(brett, zg), material(nachher.brett) + (seite == Seite::sw ? n : -n))
+                    << text(zg) << " on " << text(figuren);
+            }
 
             for (const Zug& zg : pseudo) {
                 ++zaehlung.zuege;
