@@ -4,37 +4,70 @@
 // bench position, and their total. Any change to move order, cut-offs or the
 // evaluation shows in these numbers; the time shows whether it got slower.
 //
-//   signatur_w | signatur_f     (or: signatur w | signatur f)
+//   signatur_w | signatur_f            the bench positions
+//   signatur_w schwer | signatur_f schwer  the worst-case set (crowded boards)
+//   (or through the dispatcher: signatur w [schwer])
 #include <chrono>
 #include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "brett.h"
+#include "schwer.h"
 #include "stellungen.h"
 #include "suche.h"
 
-int main()
+namespace {
+
+using namespace wabe;
+
+struct Stellung {
+    std::string name;
+    std::vector<Figur> figuren;
+    Seite seite;
+};
+
+std::vector<Stellung> stellungen(bool schwer)
 {
-    using namespace wabe;
+    std::vector<Stellung> alle;
+    if (schwer) {
+        for (bench::Schwerstellung& s : bench::schwerstellungen()) alle.push_back({s.name, s.figuren, s.seite});
+    } else {
+        for (const bench::Benchstellung& s : bench::benchstellungen())
+            alle.push_back({std::string(s.name), std::vector<Figur>(s.figuren.begin(), s.figuren.end()), s.seite});
+    }
+    return alle;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
     using uhr = std::chrono::steady_clock;
+    const bool schwer = argc > 1 && std::string_view(argv[1]) == "schwer";
     KeineAusgabe still;
     Sucher sucher(still, false);
 
     long long gesamt = 0;
     double sekunden = 0;
     std::printf("board %c\n", variante.kennung);
-    for (const bench::Benchstellung& s : bench::benchstellungen()) {
+    for (const Stellung& s : stellungen(schwer)) {
         const Brett brett = brettAus(s.figuren);
         const long long vorher = sucher.knoten();
         const uhr::time_point start = uhr::now();
         const Suchergebnis ergebnis = sucher.computerzug(brett, s.seite);
         const double dauer = std::chrono::duration<double>(uhr::now() - start).count();
         const long long knoten = sucher.knoten() - vorher;
-        const Computerzug z = std::get<Computerzug>(ergebnis);  // every bench position has a move
         gesamt += knoten;
         sekunden += dauer;
-        std::printf("%-12.*s %s  %10lld positions  %3d->%-3d wert=%-6d %9.3f ms\n", static_cast<int>(s.name.size()),
-                    s.name.data(), s.seite == Seite::we ? "w" : "s", knoten, z.von, z.nach, z.wert, dauer * 1e3);
+        const Computerzug* z = std::get_if<Computerzug>(&ergebnis);
+        std::printf("%-16s %s %11lld positions  %3d->%-3d wert=%-6d %10.3f ms %11.0f positions/s\n", s.name.c_str(),
+                    s.seite == Seite::we ? "w" : "s", knoten, z ? z->von : 0, z ? z->nach : 0, z ? z->wert : 0,
+                    dauer * 1e3, dauer > 0 ? static_cast<double>(knoten) / dauer : 0.0);
     }
-    std::printf("%lld positions in %.3f s, %.0f positions/s\n", gesamt, sekunden, sekunden > 0 ? static_cast<double>(gesamt) / sekunden : 0.0);
+    std::printf("%lld positions in %.3f s, %.0f positions/s\n", gesamt, sekunden,
+                sekunden > 0 ? static_cast<double>(gesamt) / sekunden : 0.0);
     std::printf("Bench: %lld\n", gesamt);
 }

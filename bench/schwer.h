@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The worst a person can set up in placement mode: boards crowded with
+// long-range pieces, where nearly every move is a capture and the search
+// follows captures everywhere. Made from fixed seeds with a generator of our
+// own, so every build and every machine gets the same boards.
+//
+// The "geordnet" positions also put the side to move's pieces in the worst
+// order for alpha-beta: the board order decides which root move is searched
+// first, and here the pieces that can capture the least come first, so the
+// best move is found late and few replies are cut off.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "brett.h"
+#include "wabe.h"
+#include "zuege.h"
+
+namespace wabe::bench {
+
+struct Schwerstellung {
+    std::string name;
+    std::vector<Figur> figuren;  // in board order
+    Seite seite;                 // side to move
+};
+
+namespace schwer {
+
+// splitmix64: small, fast, and the same numbers everywhere.
+class Zufall {
+public:
+    explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
+    std::uint64_t naechste()
+    {
+        std::uint64_t z = (zustand_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    // A number in 0..n-1 (n > 0).
+    int bis(int n) { return static_cast<int>(naechste() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t zustand_;
+};
+
+inline std::vector<Feld> alleFelder()
+{
+    std::vector<Feld> felder;
+    for (const Zeile& z : variante.zeilen)
+        for (Feld n = z.erstes; n <= z.letztes; ++n) felder.push_back(n);
+    std::sort(felder.begin(), felder.end());
+    return felder;
+}
+
+// `anzahl` fields of the board, chosen by the seed, in ascending order.
+inline std::vector<Feld> waehleFelder(Zufall& z, std::size_t anzahl)
+{
+    std::vector<Feld> felder = alleFelder();
+    for (std::size_t i = felder.size() - 1; i > 0; --i)
+        std::swap(felder[i], felder[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
+    felder.resize(std::min(anzahl, felder.size()));
+    std::sort(felder.begin(), felder.end());
+    return felder;
+}
+
+// Pieces of the kinds given on the chosen fields, sides mixed at random with
+// `proSeite` pieces each (the whole board when proSeite * 2 exceeds it).
+inline std::vector<Figur> gemischt(std::uint64_t saat, std::size_t proSeite, std::vector<Figurtyp> arten)
+{
+    Zufall z(saat);
+    const std::vector<Feld> felder = waehleFelder(z, 2 * proSeite);
+    std::vector<Seite> seiten(felder.size());
+    for (std::size_t i = 0; i < seiten.size(); ++i) seiten[i] = i % 2 == 0 ? Seite::we : Seite::sw;
+    for (std::size_t i = seiten.size() - 1; i > 0; --i)
+        std::swap(seiten[i], seiten[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
+    std::vector<Figur> figuren;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        figuren.push_back(Figur{seiten[i], arten[static_cast<std::size_t>(z.bis(static_cast<int>(arten.size())))], felder[i]});
+    return figuren;
+}
+
+// The side's pieces reordered so that those with the least to gain come
+// first (ties: the board order), the other side's pieces behind them in their
+// order. A piece's gain is the best over its moves of what it captures less
+// what it loses when the other side can take it on the target field; among
+// equal gains, the piece with fewer captures comes first.
+inline std::vector<Figur> schlechtesteZuerst(const std::vector<Figur>& figuren, Seite seite)
+{
+    const Brett brett = brettAus(figuren);
+    auto gewinn = [&](const Figur& f) {
+        const int eigenerWert = std::abs(wertfigur(f.seite, f.typ));
+        int bester = -eigenerWert;
+        int gute = 0;
+        for (const Feld n : kannziehen(brett, f.typ, f.feld)) {
+            const std::optional<Figur> opfer = figur(brett, n);
+            if (opfer && opfer->seite == f.seite) continue;
+            const int beute = opfer ? std::abs(wertfigur(opfer->seite, opfer->typ)) : 0;
+            const Brett danach = zug(brett, f.feld, n)->brett;
+            const bool verloren = regeln::angegriffen(danach.belegung, n, gegner(f.seite));
+            const int g = beute - (verloren ? eigenerWert : 0);
+            bester = std::max(bester, g);
+            gute += beute > 0;
+        }
+        return std::pair{bester, gute};
+    };
+    std::vector<std::pair<std::pair<int, int>, Figur>> eigene;
+    std::vector<Figur> andere;
+    for (const Figur& f : figuren) {
+        if (f.seite == seite)
+            eigene.emplace_back(gewinn(f), f);
+        else
+            andere.push_back(f);
+    }
+    std::stable_sort(eigene.begin(), eigene.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Figur> ordnung;
+    for (const auto& e : eigene) ordnung.push_back(e.second);
+    ordnung.insert(ordnung.end(), andere.begin(), andere.end());
+    return ordnung;
+}
+
+}  // namespace schwer
+
+// The worst-case set for the board this program was built with.
+inline std::vector<Schwerstellung> schwerstellungen()
+{
+    using enum Figurtyp;
+    using schwer::gemischt;
+    const std::size_t felder = schwer::alleFelder().size();
+    std::vector<Schwerstellung> alle;
+    alle.push_back({"damenvoll", gemischt(1, felder, {d}), Seite::we});
+    alle.push_back({"damen25", gemischt(2, 25, {d}), Seite::we});
+    alle.push_back({"tld30", gemischt(3, 30, {t, l, d}), Seite::we});
+    alle.push_back({"springer50", gemischt(4, 25, {s}), Seite::we});
+    alle.push_back({"damen25geordnet", schwer::schlechtesteZuerst(gemischt(2, 25, {d}), Seite::we), Seite::we});
+    alle.push_back({"tld30geordnet", schwer::schlechtesteZuerst(gemischt(3, 30, {t, l, d}), Seite::we), Seite::we});
+    return alle;
+}
+
+}  // namespace wabe::bench
