@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <string_view>
+#include <vector>
 
 #include "brett.h"
+#include "schwer.h"
 #include "stellungen.h"
 #include "suche.h"
 #include "zuege.h"
@@ -40,6 +42,24 @@ void BM_computerzug(benchmark::State& state)
 }
 // 0: the normal initial position; 2 to 5: the middle games (1 is atest).
 BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// One computer move on each board of the worst-case set.
+void BM_schwer(benchmark::State& state)
+{
+    static const std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
+    const bench::Schwerstellung& s = alle.at(static_cast<std::size_t>(state.range(0)));
+    const Brett brett = brettAus(s.figuren);
+    state.SetLabel(s.name);
+    KeineAusgabe still;
+    Sucher sucher(still, false);
+    for (auto _ : state) {
+        Suchergebnis z = sucher.computerzug(brett, s.seite);
+        benchmark::DoNotOptimize(z);
+    }
+    state.counters["positionen"] =
+        benchmark::Counter(static_cast<double>(sucher.knoten()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_schwer)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // The rules on the first middle game, where every kind of piece has moves.
 const Brett& mittelspiel()

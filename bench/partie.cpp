@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// partie_w / partie_f POSITION N: the computer plays N plies against itself
+// from an initial position, white first, as in a `cc` game. One line per
+// ply: its number, the side, the move, its value and the positions valued;
+// then the totals with time and rate. The moves and counts are exact, so two
+// builds can be compared on a whole game.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <variant>
+
+#include "brett.h"
+#include "suche.h"
+#include "zuege.h"
+
+namespace {
+
+using namespace wabe;
+
+int gebrauch(const char* name)
+{
+    std::fprintf(stderr, "usage: %s anormal|atest|a0 PLIES\n", name);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) return gebrauch(argv[0]);
+    const std::optional<Anfang> welches = anfangAus(argv[1]);
+    char* ende = nullptr;
+    const long halbzuege = std::strtol(argv[2], &ende, 10);
+    if (!welches || *ende != '\0' || halbzuege < 0 || halbzuege > 100000) return gebrauch(argv[0]);
+
+    using uhr = std::chrono::steady_clock;
+    KeineAusgabe still;
+    Sucher sucher(still, false);
+    Brett brett = anfang(*welches);
+    Seite seite = Seite::we;
+    double sekunden = 0;
+    for (long ply = 1; ply <= halbzuege; ++ply) {
+        const long long vorher = sucher.knoten();
+        const uhr::time_point start = uhr::now();
+        const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
+        sekunden += std::chrono::duration<double>(uhr::now() - start).count();
+        const char* name = seite == Seite::we ? "w" : "s";
+        if (const Ende* e = std::get_if<Ende>(&ergebnis)) {
+            std::printf("%4ld %s %s\n", ply, name, *e == Ende::matt ? "matt" : "patt");
+            break;
+        }
+        const Computerzug z = std::get<Computerzug>(ergebnis);
+        std::printf("%4ld %s %3d->%-3d wert=%-6d %10lld positions\n", ply, name, z.von, z.nach, z.wert, sucher.knoten() - vorher);
+        brett = zug(brett, z.von, z.nach)->brett;
+        seite = gegner(seite);
+    }
+    std::printf("%lld positions in %.3f s, %.0f positions/s\n", sucher.knoten(), sekunden,
+                sekunden > 0 ? static_cast<double>(sucher.knoten()) / sekunden : 0.0);
+    return 0;
+}
