@@ -22,18 +22,50 @@ void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
     b.seite = seite;
     b.summe = 0;
     b.bauern = b.springer = b.koenige = b.geraden = b.diagonalen = false;
+    b.erreicht.fill(0);
     const Brett::Code eigen = seitenbit(seite);
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
+    const regeln::Belegung& bel = brett.belegung;
+    // A slider's count, marking the fields its rays reach.
+    auto gleitziele = [&](const Nachbarn& nb) {
+        int n = 0;
+        for (int i = 0; i < nb.anzahl; ++i) {
+            const int s = nb.schritt[static_cast<std::size_t>(i)];
+            for (int f = nb.feld[static_cast<std::size_t>(i)]; istfeld(f); f += s) {
+                const Brett::Code c = bel[static_cast<std::size_t>(f)];
+                b.erreicht[static_cast<std::size_t>(f)] = 1;
+                n += frei[c];
+                if (c != leeresFeld) break;
+            }
+        }
+        return n;
+    };
     for (int i = 0; i < brett.anzahl; ++i) {
         const std::size_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = brett.belegung[f];
+        const Brett::Code c = bel[f];
         if ((c & schwarzBit) != eigen) continue;
         const Figurtyp typ = typVon(c);
-        b.bauern = b.bauern || typ == Figurtyp::b;
-        b.springer = b.springer || typ == Figurtyp::s;
-        b.koenige = b.koenige || typ == Figurtyp::k;
-        b.geraden = b.geraden || typ == Figurtyp::t || typ == Figurtyp::d;
-        b.diagonalen = b.diagonalen || typ == Figurtyp::l || typ == Figurtyp::d;
-        const int n = regeln::zaehleFigur(brett.belegung, seite, typ, f);
+        int n;
+        switch (typ) {
+        case Figurtyp::t:
+            b.geraden = true;
+            n = gleitziele(zieltabellen.t1[f]);
+            break;
+        case Figurtyp::l:
+            b.diagonalen = true;
+            n = gleitziele(zieltabellen.l1[f]);
+            break;
+        case Figurtyp::d:
+            b.geraden = b.diagonalen = true;
+            n = gleitziele(zieltabellen.l1[f]) + gleitziele(zieltabellen.t1[f]);
+            break;
+        default:
+            b.bauern = b.bauern || typ == Figurtyp::b;
+            b.springer = b.springer || typ == Figurtyp::s;
+            b.koenige = b.koenige || typ == Figurtyp::k;
+            n = regeln::zaehleFigur(bel, seite, typ, f);
+            break;
+        }
         b.jeFeld[f] = static_cast<std::uint8_t>(n);
         b.summe += n;
     }
@@ -120,6 +152,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegz
     }
     // Kings and knights could take the mover on `von` and can move there now:
     // no change. A ray that ended on the mover runs on to the next piece.
+    if (!b.erreicht[v]) return;
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     gleiterBis(b, ohne, v, [&](int feld, int s) {
         const int um = jenseits(frei, ohne, von, s);
@@ -134,13 +167,16 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Bel
     const auto zieher = static_cast<std::size_t>(gegner(b.seite));
     assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
     int summe = w.summe;
+    // Only a ray that reached `nach` before, or one that runs on over the
+    // emptied `von` now, can reach it.
+    const bool erreichbar = b.erreicht[n] || w.anzahl > 0;
     const Brett::Code bauer = code(b.seite, Figurtyp::b);
     if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     if (vorher == leeresFeld) {
         if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
         // A ray that ran over the empty `nach` ends there now.
-        gleiterBis(b, bel, n, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
+        if (erreichbar) gleiterBis(b, bel, n, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
         return summe;
     }
     // The captured piece's moves go (as they were with `von` empty); kings,
@@ -157,7 +193,7 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Bel
     }
     if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
     if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
-    gleiterBis(b, bel, n, [&](int, int) { ++summe; });
+    if (erreichbar) gleiterBis(b, bel, n, [&](int, int) { ++summe; });
     return summe;
 }
 
