@@ -36,8 +36,8 @@ void wvorlage(std::string_view vorlage, std::initializer_list<Vorlagenwert> wert
 // Token reading. A read that finds no token of its kind yields nothing and
 // leaves the character that stopped it unread. Numbers are decimal; one too
 // large for an int saturates. A quoted word must close on its own line: when
-// a line end comes first, the read yields nothing and leaves the line end
-// unread.
+// a line end or the end of input comes first, the read yields nothing, and a
+// line end stays unread.
 std::optional<int> zahleingabe();
 std::optional<std::string> worteingabe();
 // True when nothing but blanks is left of the input.
