@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace wabe {
@@ -44,13 +45,28 @@ Zustand& z()
     return zustand;
 }
 
+// A descriptor in non-blocking mode says "not now" instead of waiting; the
+// console then waits for it here. An interrupted wait just returns, and the
+// caller tries again.
+void warteAuf(int fd, short ereignis)
+{
+    pollfd p{fd, ereignis, 0};
+    (void)::poll(&p, 1, -1);
+}
+
 // ---- output ----------------------------------------------------------------
 
+// A partial write goes on where it stopped; a full pipe or terminal is waited
+// for. Only a real error (EPIPE, EBADF, EIO ...) gives up.
 bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 {
     while (laenge > 0) {
         ssize_t n = ::write(fd, daten, laenge);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            warteAuf(fd, POLLOUT);
+            continue;
+        }
         if (n <= 0) return false;
         daten += n;
         laenge -= static_cast<std::size_t>(n);
@@ -127,6 +143,11 @@ void fuelle(std::size_t n)
         leereAusgabe(false);
         ssize_t k = ::read(s.eingabeFd, s.puffer.data() + s.ende, frei);
         if (k < 0 && errno == EINTR) continue;
+        // Nothing typed yet is not the end of input: only a read of nothing is.
+        if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            warteAuf(s.eingabeFd, POLLIN);
+            continue;
+        }
         if (k <= 0) {
             s.eingabeZuEnde = true;
         } else {

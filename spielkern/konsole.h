@@ -59,6 +59,8 @@ struct Programmende {};
 
 // Where the console reads and writes. The programs use the standard streams;
 // tests, fuzzers and benchmarks read from memory and collect or drop output.
+// A descriptor in non-blocking mode is waited for instead of being taken for
+// the end of input or for a reader that went away.
 namespace konsole {
 void verbindeStandard(int argc, const char* const* argv);
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte = {});
