@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace wabe {
@@ -36,6 +39,10 @@ struct Zustand {
     std::string ausgabe;
     std::string gesammelt;
 
+    // Input typed at the terminal that shows the output is echoed there: a
+    // line ended with Enter leaves the cursor at the start of a line.
+    bool eingabeEcho = false;
+
     std::vector<std::string> worte;
 };
 
@@ -43,6 +50,99 @@ Zustand& z()
 {
     static Zustand zustand;
     return zustand;
+}
+
+// ---- the terminal ------------------------------------------------------------
+// When the output is a terminal, the program leaves it as it found it: in the
+// default rendition and with the cursor at the start of a line, also when a
+// signal ends it. What the screen shows is noted here as bytes reach it, in a
+// form that a signal handler may read.
+
+volatile std::sig_atomic_t terminalFd = -1;  // the output descriptor when it is a terminal
+volatile std::sig_atomic_t farbeGeschrieben = 0;  // an escape sequence may have reached it
+volatile std::sig_atomic_t amZeilenanfang = 1;  // the cursor stands at the start of a line
+
+// Before a write, what may reach the screen is noted on the safe side: a
+// signal that comes while the bytes are on their way then resets a colour
+// that is not there yet, or ends a line that is still empty, rather than
+// leave a colour on or the shell's prompt behind the program's.
+void notiereVorher(int fd, const char* daten, std::size_t laenge)
+{
+    if (fd != terminalFd || laenge == 0) return;
+    if (std::memchr(daten, '\x1b', laenge) != nullptr) farbeGeschrieben = 1;
+    if (daten[laenge - 1] != '\n') amZeilenanfang = 0;
+}
+
+// After a write of `laenge` bytes: where the cursor stands now.
+void notiereGezeigt(int fd, const char* daten, std::size_t laenge)
+{
+    if (fd == terminalFd && laenge > 0) amZeilenanfang = daten[laenge - 1] == '\n';
+}
+
+// Async-signal-safe: write and poll only, and it never waits long, since the
+// handler that calls it must end the program.
+bool schreibeKurz(int fd, const char* text, std::size_t laenge)
+{
+    for (int versuche = 0; laenge > 0 && versuche < 50; ++versuche) {
+        const ssize_t n = ::write(fd, text, laenge);
+        if (n > 0) {
+            text += n;
+            laenge -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            (void)::poll(&p, 1, 100);
+        } else if (!(n < 0 && errno == EINTR)) {
+            return false;
+        }
+    }
+    return laenge == 0;
+}
+
+void terminalHerrichten()
+{
+    const int fd = terminalFd;
+    if (fd < 0) return;
+    if (farbeGeschrieben && schreibeKurz(fd, "\x1b[0m", 4)) farbeGeschrieben = 0;
+    if (!amZeilenanfang && schreibeKurz(fd, "\n", 1)) amZeilenanfang = 1;
+}
+
+void beimAbbruch(int signal)
+{
+    const int gemerkt = errno;
+    terminalHerrichten();
+    errno = gemerkt;
+    // The handler ran once and the default action is back: raised again, the
+    // signal ends the program as it would have without the handler, and the
+    // shell sees that it did.
+    std::raise(signal);
+}
+
+void schuetzeTerminal()
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction bisher{};
+        // A signal ignored by whoever started the program stays ignored.
+        if (::sigaction(signal, nullptr, &bisher) != 0 || bisher.sa_handler == SIG_IGN) continue;
+        struct sigaction neu{};
+        neu.sa_handler = beimAbbruch;
+        sigemptyset(&neu.sa_mask);
+        neu.sa_flags = SA_RESETHAND | SA_NODEFER;
+        (void)::sigaction(signal, &neu, nullptr);
+    }
+}
+
+bool gleichesTerminal(int a, int b)
+{
+    struct stat sa{}, sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
+           sa.st_rdev == sb.st_rdev;
+}
+
+bool echotEingabe(int fd)
+{
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) return false;
+    return (t.c_lflag & ECHO) != 0 || ((t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHONL) != 0);
 }
 
 // A descriptor in non-blocking mode says "not now" instead of waiting; the
@@ -61,6 +161,7 @@ void warteAuf(int fd, short ereignis)
 bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 {
     while (laenge > 0) {
+        notiereVorher(fd, daten, laenge);
         ssize_t n = ::write(fd, daten, laenge);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -68,6 +169,7 @@ bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
             continue;
         }
         if (n <= 0) return false;
+        notiereGezeigt(fd, daten, static_cast<std::size_t>(n));
         daten += n;
         laenge -= static_cast<std::size_t>(n);
     }
@@ -152,6 +254,7 @@ void fuelle(std::size_t n)
             s.eingabeZuEnde = true;
         } else {
             s.ende += static_cast<std::size_t>(k);
+            if (s.eingabeEcho) amZeilenanfang = s.puffer[s.ende - 1] == '\n';
         }
     }
 }
@@ -333,6 +436,7 @@ bool zeileverwerfen()
 void programmende()
 {
     leereAusgabe(true);
+    if (!z().ausgabeKaputt) terminalHerrichten();
     throw Programmende{};
 }
 
@@ -358,12 +462,18 @@ void verbindeStandard(int argc, const char* const* argv)
     s.ausgabeFd = 1;
     s.ausgabe.reserve(ausgabegrenze + 256);
     for (int i = 1; i < argc; ++i) s.worte.emplace_back(argv[i]);
+    farbeGeschrieben = 0;
+    amZeilenanfang = 1;
+    terminalFd = ::isatty(s.ausgabeFd) ? s.ausgabeFd : -1;
+    s.eingabeEcho = terminalFd >= 0 && gleichesTerminal(s.eingabeFd, s.ausgabeFd) && echotEingabe(s.eingabeFd);
+    if (terminalFd >= 0) schuetzeTerminal();
 }
 
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte)
 {
     Zustand& s = z();
     s = Zustand{};
+    terminalFd = -1;
     s.speicher = eingabe;
     s.ausgabe.reserve(ausgabegrenze + 256);
     s.worte = std::move(worte);

@@ -60,7 +60,11 @@ struct Programmende {};
 // Where the console reads and writes. The programs use the standard streams;
 // tests, fuzzers and benchmarks read from memory and collect or drop output.
 // A descriptor in non-blocking mode is waited for instead of being taken for
-// the end of input or for a reader that went away.
+// the end of input or for a reader that went away. When standard output is a
+// terminal, every end of the program leaves it in the default rendition with
+// the cursor at the start of a line, and so do SIGINT and SIGTERM, after
+// which the signal ends the program as it would have without this. Output to
+// anything else is not changed by a byte.
 namespace konsole {
 void verbindeStandard(int argc, const char* const* argv);
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte = {});
