@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <poll.h>
 #include <sys/stat.h>
@@ -38,6 +39,9 @@ struct Zustand {
     bool ausgabeKaputt = false;
     std::string ausgabe;
     std::string gesammelt;
+    std::size_t leerenAb = ausgabegrenze;   // the buffer is handed on at this size
+    std::size_t speichergrenze = SIZE_MAX;  // memory output takes this many bytes, then acts closed
+    std::size_t gezaehlt = 0;               // bytes handed to memory output so far
 
     // Input typed at the terminal that shows the output is echoed there: a
     // line ended with Enter leaves the cursor at the start of a line.
@@ -178,7 +182,7 @@ bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 
 // Hands the buffer to its destination. A reader that went away (a closed pipe,
 // a closed descriptor) ends the program quietly instead of leaving it to spin
-// on writes that fail.
+// on writes that fail; so does memory output past its limit.
 void leereAusgabe(bool ausProgrammende)
 {
     Zustand& s = z();
@@ -186,8 +190,10 @@ void leereAusgabe(bool ausProgrammende)
     if (s.ausgabeFd >= 0) {
         if (!s.ausgabeKaputt && !schreibeAlles(s.ausgabeFd, s.ausgabe.data(), s.ausgabe.size()))
             s.ausgabeKaputt = true;
-    } else if (!s.verwerfen) {
-        s.gesammelt += s.ausgabe;
+    } else {
+        if (!s.verwerfen) s.gesammelt += s.ausgabe;
+        s.gezaehlt += s.ausgabe.size();
+        if (s.gezaehlt >= s.speichergrenze) s.ausgabeKaputt = true;
     }
     s.ausgabe.clear();
     if (s.ausgabeKaputt && !ausProgrammende) throw Programmende{};
@@ -197,14 +203,14 @@ void schreibe(std::string_view text)
 {
     Zustand& s = z();
     s.ausgabe += text;
-    if (s.ausgabe.size() >= ausgabegrenze) leereAusgabe(false);
+    if (s.ausgabe.size() >= s.leerenAb) leereAusgabe(false);
 }
 
 void schreibe(char c)
 {
     Zustand& s = z();
     s.ausgabe += c;
-    if (s.ausgabe.size() >= ausgabegrenze) leereAusgabe(false);
+    if (s.ausgabe.size() >= s.leerenAb) leereAusgabe(false);
 }
 
 void schreibeAusgerichtet(std::string_view text, std::size_t breite)
@@ -480,6 +486,13 @@ void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte)
 }
 
 void verwirfAusgabe(bool verwerfen) { z().verwerfen = verwerfen; }
+
+void begrenzeAusgabe(std::size_t bytes)
+{
+    Zustand& s = z();
+    s.speichergrenze = std::max<std::size_t>(bytes, 1);
+    s.leerenAb = std::min(ausgabegrenze, s.speichergrenze);
+}
 
 std::string nimmAusgabe()
 {

@@ -5,6 +5,7 @@
 // made visible before the program waits for input and when it ends.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -69,6 +70,9 @@ namespace konsole {
 void verbindeStandard(int argc, const char* const* argv);
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte = {});
 void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead of collecting it
+// With memory input: after about this many bytes of output the program ends
+// as it does when its reader goes away (a computer-only game ends no other way).
+void begrenzeAusgabe(std::size_t bytes);
 std::string nimmAusgabe();            // the collected output so far, handed over and cleared
 void leere();                         // makes pending output visible
 }  // namespace konsole

@@ -42,7 +42,7 @@ for fuzzer in "$@"; do
     fi
 
     "$fuzzer" "$korpus" \
-        -max_total_time="$sekunden" -max_len=4096 -timeout=25 -rss_limit_mb=2048 \
+        -max_total_time="$sekunden" -max_len=16384 -timeout=25 -rss_limit_mb=2048 \
         -artifact_prefix="$funde/" -print_final_stats=1 >"$arbeit/$name/lauf.log" 2>&1
     status=$?
     echo "$name:"
