@@ -462,17 +462,24 @@ namespace konsole {
 
 void verbindeStandard(int argc, const char* const* argv)
 {
+    std::vector<std::string> worte;
+    for (int i = 1; i < argc; ++i) worte.emplace_back(argv[i]);
+    verbindeDeskriptoren(0, 1, std::move(worte));
+    if (terminalFd >= 0) schuetzeTerminal();
+}
+
+void verbindeDeskriptoren(int eingabe, int ausgabe, std::vector<std::string> worte)
+{
     Zustand& s = z();
     s = Zustand{};
-    s.eingabeFd = 0;
-    s.ausgabeFd = 1;
+    s.eingabeFd = eingabe;
+    s.ausgabeFd = ausgabe;
     s.ausgabe.reserve(ausgabegrenze + 256);
-    for (int i = 1; i < argc; ++i) s.worte.emplace_back(argv[i]);
+    s.worte = std::move(worte);
     farbeGeschrieben = 0;
     amZeilenanfang = 1;
-    terminalFd = ::isatty(s.ausgabeFd) ? s.ausgabeFd : -1;
-    s.eingabeEcho = terminalFd >= 0 && gleichesTerminal(s.eingabeFd, s.ausgabeFd) && echotEingabe(s.eingabeFd);
-    if (terminalFd >= 0) schuetzeTerminal();
+    terminalFd = ::isatty(ausgabe) ? ausgabe : -1;
+    s.eingabeEcho = terminalFd >= 0 && gleichesTerminal(eingabe, ausgabe) && echotEingabe(eingabe);
 }
 
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte)

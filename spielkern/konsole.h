@@ -59,7 +59,8 @@ std::string grossform(std::string_view wort);
 struct Programmende {};
 
 // Where the console reads and writes. The programs use the standard streams;
-// tests, fuzzers and benchmarks read from memory and collect or drop output.
+// tests, fuzzers and benchmarks read from memory and collect or drop output,
+// or play on descriptors of their own (the signals are left alone then).
 // A descriptor in non-blocking mode is waited for instead of being taken for
 // the end of input or for a reader that went away. When standard output is a
 // terminal, every end of the program leaves it in the default rendition with
@@ -68,6 +69,7 @@ struct Programmende {};
 // anything else is not changed by a byte.
 namespace konsole {
 void verbindeStandard(int argc, const char* const* argv);
+void verbindeDeskriptoren(int eingabe, int ausgabe, std::vector<std::string> worte = {});
 void verbindeSpeicher(std::string_view eingabe, std::vector<std::string> worte = {});
 void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead of collecting it
 // With memory input: after about this many bytes of output the program ends
