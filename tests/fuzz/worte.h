@@ -49,7 +49,10 @@ inline std::vector<std::string> aufrufworte(std::string_view& daten)
 // How much output a run may write. A game in which the computer plays both
 // sides reads no input and ends only when a side has no move, which may be
 // never: it is stopped after a few moves. Every other game ends with its
-// input; its limit only guards against output without bound.
+// input, but the search writes a character per position it expands, so the
+// limit also bounds the time spent searching: on a board crowded by placement
+// one search writes some 100 KB. A megabyte still holds a placement game on
+// every field, each placement drawing the board in colour.
 inline std::size_t ausgabegrenze(const std::vector<std::string>& worte)
 {
     bool computerAllein = false;
@@ -57,7 +60,7 @@ inline std::size_t ausgabegrenze(const std::vector<std::string>& worte)
         if (w == "mm" || w == "mc" || w == "cm") computerAllein = false;
         if (w == "cc") computerAllein = true;
     }
-    return computerAllein ? std::size_t{24} << 10 : std::size_t{4} << 20;
+    return computerAllein ? std::size_t{24} << 10 : std::size_t{1} << 20;
 }
 
 }  // namespace wabe::fuzz
