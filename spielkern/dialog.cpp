@@ -11,13 +11,11 @@ namespace wabe {
 namespace {
 
 // At a prompt, input that is neither number nor word (an upper-case letter, a
-// bracket, a byte above 127, an unclosed quote ...) would stay unread for
-// ever: the rest of its line goes. The end of input ends the game as `end`
-// does.
-void ueberUnlesbaresHinweg()
-{
-    if (!zeileverwerfen()) programmende();
-}
+// bracket, a byte above 127 ...) would stay unread for ever: the rest of its
+// line goes, and the prompt comes again. An unclosed quote drops its line like
+// any unreadable input, also when the end of input cuts it off; only a prompt
+// that meets the end of input with nothing typed ends the game as `end` does.
+void ueberUnlesbaresHinweg() { zeileverwerfen(); }
 
 std::optional<Figurwahl> einsetzfrage(int von)
 {
@@ -49,6 +47,7 @@ std::optional<Eingabe> zugeingabe(const Einstellungen& einstellungen, Seite seit
         wtext(">");
         const std::optional<int> von = zahleingabe();
         if (!von) {
+            if (eingabeende()) programmende();
             const std::optional<std::string> wort = worteingabe();
             if (wort == "end") programmende();
             if (!wort) ueberUnlesbaresHinweg();
@@ -134,6 +133,7 @@ Figurwahl figureingabe()
 {
     for (;;) {
         wtext(" figur(z.B.'wK')>");
+        if (eingabeende()) programmende();
         const std::optional<std::string> wort = worteingabe();
         if (!wort) {
             ueberUnlesbaresHinweg();

@@ -7,7 +7,12 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace wabe {
@@ -34,6 +39,13 @@ struct Zustand {
     bool ausgabeKaputt = false;
     std::string ausgabe;
     std::string gesammelt;
+    std::size_t leerenAb = ausgabegrenze;   // the buffer is handed on at this size
+    std::size_t speichergrenze = SIZE_MAX;  // memory output takes this many bytes, then acts closed
+    std::size_t gezaehlt = 0;               // bytes handed to memory output so far
+
+    // Input typed at the terminal that shows the output is echoed there: a
+    // line ended with Enter leaves the cursor at the start of a line.
+    bool eingabeEcho = false;
 };
 
 Zustand& z()
@@ -42,14 +54,124 @@ Zustand& z()
     return zustand;
 }
 
+// ---- the terminal ------------------------------------------------------------
+// When the output is a terminal, the program leaves it as it found it: in the
+// default rendition and with the cursor at the start of a line, also when a
+// signal ends it. What the screen shows is noted here as bytes reach it, in a
+// form that a signal handler may read.
+
+volatile std::sig_atomic_t terminalFd = -1;  // the output descriptor when it is a terminal
+volatile std::sig_atomic_t farbeGeschrieben = 0;  // an escape sequence may have reached it
+volatile std::sig_atomic_t amZeilenanfang = 1;  // the cursor stands at the start of a line
+
+// Before a write, what may reach the screen is noted on the safe side: a
+// signal that comes while the bytes are on their way then resets a colour
+// that is not there yet, or ends a line that is still empty, rather than
+// leave a colour on or the shell's prompt behind the program's.
+void notiereVorher(int fd, const char* daten, std::size_t laenge)
+{
+    if (fd != terminalFd || laenge == 0) return;
+    if (std::memchr(daten, '\x1b', laenge) != nullptr) farbeGeschrieben = 1;
+    if (daten[laenge - 1] != '\n') amZeilenanfang = 0;
+}
+
+// After a write of `laenge` bytes: where the cursor stands now.
+void notiereGezeigt(int fd, const char* daten, std::size_t laenge)
+{
+    if (fd == terminalFd && laenge > 0) amZeilenanfang = daten[laenge - 1] == '\n';
+}
+
+// Async-signal-safe: write and poll only, and it never waits long, since the
+// handler that calls it must end the program.
+bool schreibeKurz(int fd, const char* text, std::size_t laenge)
+{
+    for (int versuche = 0; laenge > 0 && versuche < 50; ++versuche) {
+        const ssize_t n = ::write(fd, text, laenge);
+        if (n > 0) {
+            text += n;
+            laenge -= static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p{fd, POLLOUT, 0};
+            (void)::poll(&p, 1, 100);
+        } else if (!(n < 0 && errno == EINTR)) {
+            return false;
+        }
+    }
+    return laenge == 0;
+}
+
+void terminalHerrichten()
+{
+    const int fd = terminalFd;
+    if (fd < 0) return;
+    if (farbeGeschrieben && schreibeKurz(fd, "\x1b[0m", 4)) farbeGeschrieben = 0;
+    if (!amZeilenanfang && schreibeKurz(fd, "\n", 1)) amZeilenanfang = 1;
+}
+
+void beimAbbruch(int signal)
+{
+    const int gemerkt = errno;
+    terminalHerrichten();
+    errno = gemerkt;
+    // The handler ran once and the default action is back: raised again, the
+    // signal ends the program as it would have without the handler, and the
+    // shell sees that it did.
+    std::raise(signal);
+}
+
+void schuetzeTerminal()
+{
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction bisher{};
+        // A signal ignored by whoever started the program stays ignored.
+        if (::sigaction(signal, nullptr, &bisher) != 0 || bisher.sa_handler == SIG_IGN) continue;
+        struct sigaction neu{};
+        neu.sa_handler = beimAbbruch;
+        sigemptyset(&neu.sa_mask);
+        neu.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+        (void)::sigaction(signal, &neu, nullptr);
+    }
+}
+
+bool gleichesTerminal(int a, int b)
+{
+    struct stat sa{}, sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
+           sa.st_rdev == sb.st_rdev;
+}
+
+bool echotEingabe(int fd)
+{
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) return false;
+    return (t.c_lflag & ECHO) != 0 || ((t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHONL) != 0);
+}
+
+// A descriptor in non-blocking mode says "not now" instead of waiting; the
+// console then waits for it here. An interrupted wait just returns, and the
+// caller tries again.
+void warteAuf(int fd, short ereignis)
+{
+    pollfd p{fd, ereignis, 0};
+    (void)::poll(&p, 1, -1);
+}
+
 // ---- output ----------------------------------------------------------------
 
+// A partial write goes on where it stopped; a full pipe or terminal is waited
+// for. Only a real error (EPIPE, EBADF, EIO ...) gives up.
 bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 {
     while (laenge > 0) {
+        notiereVorher(fd, daten, laenge);
         ssize_t n = ::write(fd, daten, laenge);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            warteAuf(fd, POLLOUT);
+            continue;
+        }
         if (n <= 0) return false;
+        notiereGezeigt(fd, daten, static_cast<std::size_t>(n));
         daten += n;
         laenge -= static_cast<std::size_t>(n);
     }
@@ -58,7 +180,7 @@ bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 
 // Hands the buffer to its destination. A reader that went away (a closed pipe,
 // a closed descriptor) ends the program quietly instead of leaving it to spin
-// on writes that fail.
+// on writes that fail; so does memory output past its limit.
 void leereAusgabe(bool ausProgrammende)
 {
     Zustand& s = z();
@@ -66,8 +188,10 @@ void leereAusgabe(bool ausProgrammende)
     if (s.ausgabeFd >= 0) {
         if (!s.ausgabeKaputt && !schreibeAlles(s.ausgabeFd, s.ausgabe.data(), s.ausgabe.size()))
             s.ausgabeKaputt = true;
-    } else if (!s.verwerfen) {
-        s.gesammelt += s.ausgabe;
+    } else {
+        if (!s.verwerfen) s.gesammelt += s.ausgabe;
+        s.gezaehlt += s.ausgabe.size();
+        if (s.gezaehlt >= s.speichergrenze) s.ausgabeKaputt = true;
     }
     s.ausgabe.clear();
     if (s.ausgabeKaputt && !ausProgrammende) throw Programmende{};
@@ -77,14 +201,14 @@ void schreibe(std::string_view text)
 {
     Zustand& s = z();
     s.ausgabe += text;
-    if (s.ausgabe.size() >= ausgabegrenze) leereAusgabe(false);
+    if (s.ausgabe.size() >= s.leerenAb) leereAusgabe(false);
 }
 
 void schreibe(char c)
 {
     Zustand& s = z();
     s.ausgabe += c;
-    if (s.ausgabe.size() >= ausgabegrenze) leereAusgabe(false);
+    if (s.ausgabe.size() >= s.leerenAb) leereAusgabe(false);
 }
 
 void schreibeAusgerichtet(std::string_view text, std::size_t breite)
@@ -125,10 +249,16 @@ void fuelle(std::size_t n)
         leereAusgabe(false);
         ssize_t k = ::read(s.eingabeFd, s.puffer.data() + s.ende, frei);
         if (k < 0 && errno == EINTR) continue;
+        // Nothing typed yet is not the end of input: only a read of nothing is.
+        if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            warteAuf(s.eingabeFd, POLLIN);
+            continue;
+        }
         if (k <= 0) {
             s.eingabeZuEnde = true;
         } else {
             s.ende += static_cast<std::size_t>(k);
+            if (s.eingabeEcho) amZeilenanfang = s.puffer[s.ende - 1] == '\n';
         }
     }
 }
@@ -310,6 +440,7 @@ bool zeileverwerfen()
 void programmende()
 {
     leereAusgabe(true);
+    if (!z().ausgabeKaputt) terminalHerrichten();
     throw Programmende{};
 }
 
@@ -334,22 +465,40 @@ namespace konsole {
 
 void verbindeStandard()
 {
+    verbindeDeskriptoren(0, 1);
+    if (terminalFd >= 0) schuetzeTerminal();
+}
+
+void verbindeDeskriptoren(int eingabe, int ausgabe)
+{
     Zustand& s = z();
     s = Zustand{};
-    s.eingabeFd = 0;
-    s.ausgabeFd = 1;
+    s.eingabeFd = eingabe;
+    s.ausgabeFd = ausgabe;
     s.ausgabe.reserve(ausgabegrenze + 256);
+    farbeGeschrieben = 0;
+    amZeilenanfang = 1;
+    terminalFd = ::isatty(ausgabe) ? ausgabe : -1;
+    s.eingabeEcho = terminalFd >= 0 && gleichesTerminal(eingabe, ausgabe) && echotEingabe(eingabe);
 }
 
 void verbindeSpeicher(std::string_view eingabe)
 {
     Zustand& s = z();
     s = Zustand{};
+    terminalFd = -1;
     s.speicher = eingabe;
     s.ausgabe.reserve(ausgabegrenze + 256);
 }
 
 void verwirfAusgabe(bool verwerfen) { z().verwerfen = verwerfen; }
+
+void begrenzeAusgabe(std::size_t bytes)
+{
+    Zustand& s = z();
+    s.speichergrenze = std::max<std::size_t>(bytes, 1);
+    s.leerenAb = std::min(ausgabegrenze, s.speichergrenze);
+}
 
 std::string nimmAusgabe()
 {

@@ -5,6 +5,7 @@
 // made visible before the program waits for input and when it ends.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -36,8 +37,8 @@ void wvorlage(std::string_view vorlage, std::initializer_list<Vorlagenwert> wert
 // Token reading. A read that finds no token of its kind yields nothing and
 // leaves the character that stopped it unread. Numbers are decimal; one too
 // large for an int saturates. A quoted word must close on its own line: when
-// a line end comes first, the read yields nothing and leaves the line end
-// unread.
+// a line end or the end of input comes first, the read yields nothing, and a
+// line end stays unread.
 [[nodiscard]] std::optional<int> zahleingabe();
 [[nodiscard]] std::optional<std::string> worteingabe();
 // True when nothing but blanks is left of the input.
@@ -59,11 +60,22 @@ std::string grossform(std::string_view wort);
 struct Programmende {};
 
 // Where the console reads and writes. The programs use the standard streams;
-// tests, fuzzers and benchmarks read from memory and collect or drop output.
+// tests, fuzzers and benchmarks read from memory and collect or drop output,
+// or play on descriptors of their own (the signals are left alone then).
+// A descriptor in non-blocking mode is waited for instead of being taken for
+// the end of input or for a reader that went away. When standard output is a
+// terminal, every end of the program leaves it in the default rendition with
+// the cursor at the start of a line, and so do SIGINT and SIGTERM, after
+// which the signal ends the program as it would have without this. Output to
+// anything else is not changed by a byte.
 namespace konsole {
 void verbindeStandard();
+void verbindeDeskriptoren(int eingabe, int ausgabe);
 void verbindeSpeicher(std::string_view eingabe);
 void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead of collecting it
+// With memory input: after about this many bytes of output the program ends
+// as it does when its reader goes away (a computer-only game ends no other way).
+void begrenzeAusgabe(std::size_t bytes);
 std::string nimmAusgabe();            // the collected output so far, handed over and cleared
 void leere();                         // makes pending output visible
 }  // namespace konsole

@@ -110,6 +110,13 @@ const std::vector<Eingabefall> eingabefaelle = {
     {"12 \n\n", false, std::nullopt, true, "w>"},
     {"abc def\n", false, std::nullopt, true, "w>" + retry + "w>" + retry + "w>"},
     {"End\n", false, std::nullopt, true, "w>" + retry + "w>"},
+    // a quote that the end of input leaves open is unreadable like a capital:
+    // the same retry and prompt, with or without the line end
+    {"E", false, std::nullopt, true, "w>" + retry + "w>"},
+    {"'end", false, std::nullopt, true, "w>" + retry + "w>"},
+    {"`end", false, std::nullopt, true, "w>" + retry + "w>"},
+    {"'end\n", false, std::nullopt, true, "w>" + retry + "w>"},
+    {"  `", false, std::nullopt, true, "w>" + retry + "w>"},
     // placement mode: the piece prompt comes before the echo
     {"0 25 sD\n", true, Eingabe{0, 25, Figurwahl{sw, d}}, false, "w>" + figurprompt + "(0->25 sD)\n"},
     {"0\n25\nwk\n", true, Eingabe{0, 25, Figurwahl{we, k}}, false, "w>" + figurprompt + "(0->25 wK)\n"},
@@ -124,6 +131,9 @@ const std::vector<Eingabefall> eingabefaelle = {
      "w>" + figurprompt + figurprompt + figurprompt + figurprompt + "(0->25 wS)\n"},
     {"0 25", true, std::nullopt, true, "w>" + figurprompt},
     {"0 25 wx\n", true, std::nullopt, true, "w>" + figurprompt + figurprompt},
+    {"0 25 WK", true, std::nullopt, true, "w>" + figurprompt + figurprompt},
+    {"0 25 'wK", true, std::nullopt, true, "w>" + figurprompt + figurprompt},
+    {"0 25 `wK", true, std::nullopt, true, "w>" + figurprompt + figurprompt},
     {"end\n", true, std::nullopt, true, "w>"},
 };
 
@@ -175,6 +185,24 @@ TEST_F(Dialog, NachUnlesbaremZweitenFeldNimmtDerNaechstePromptDasWort)
     v = versuche(e, we);
     EXPECT_EQ(zeige(v.ergebnis), "4 5");
     EXPECT_EQ(v.ausgabe, "w>" + retry + "w>(4->5)\n");
+}
+
+// After a from-field, an unreadable character and a quote that the end of
+// input leaves open go the same way: no result, then at the next prompt the
+// retry message, and the prompt after it ends the program.
+TEST_F(Dialog, NachDemErstenFeldEndetOffenesZitatWieUnlesbaresZeichen)
+{
+    for (const char* eingabe : {"14 X", "14 'x", "14 `x", "14 'x\n", "14 X\n"}) {
+        SCOPED_TRACE(eingabe);
+        konsole::verbindeSpeicher(eingabe);
+        Versuch v = versuche(e, we);
+        EXPECT_FALSE(v.ende);
+        EXPECT_FALSE(v.ergebnis);
+        EXPECT_EQ(v.ausgabe, "w>");
+        v = versuche(e, we);
+        EXPECT_TRUE(v.ende);
+        EXPECT_EQ(v.ausgabe, "w>" + retry + "w>");
+    }
 }
 
 TEST_F(Dialog, DritteZahlBleibtFuerDenNaechstenPrompt)

@@ -269,6 +269,29 @@ TEST(Konsolenausgabe, GrosseAusgabeGehtNichtVerloren)
     EXPECT_EQ(konsole::nimmAusgabe(), erwartet);
 }
 
+// The limit is what lets a computer-only game end in memory: once that much
+// output has been handed on, the next write ends the program as a reader that
+// went away does, and nothing written before it is lost.
+TEST(Konsolenausgabe, BegrenzteAusgabeEndetWieEinLeserDerGeht)
+{
+    konsole::verbindeSpeicher("");
+    konsole::begrenzeAusgabe(10);
+    wtext("123456789");
+    EXPECT_EQ(konsole::nimmAusgabe(), "123456789");
+    bool beendet = false;
+    std::string geschrieben;
+    try {
+        for (int i = 0; i < 100; ++i) {
+            wtext("ab");
+            geschrieben += "ab";
+        }
+    } catch (const Programmende&) {
+        beendet = true;
+    }
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(konsole::nimmAusgabe(), geschrieben + "ab");
+}
+
 // ---- words -----------------------------------------------------------------------
 
 TEST(Konsolenwoerter, GrossformErsetztNurKleinbuchstaben)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "prozess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,14 +21,25 @@ std::string programm(char variante) { return variante == 'w' ? WABE3W_PFAD : WAB
 
 Lauf starte(const Aufruf& aufruf)
 {
+    using Uhr = std::chrono::steady_clock;
+    auto dauer = [](double sekunden) {
+        return std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sekunden));
+    };
     std::signal(SIGPIPE, SIG_IGN);
     int ein[2], aus[2], err[2];
     if (pipe2(ein, O_CLOEXEC) != 0 || pipe2(aus, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) return {};
+    if (aufruf.rohrgroesse > 0) fcntl(aus[0], F_SETPIPE_SZ, static_cast<int>(aufruf.rohrgroesse));
+    // The flag belongs to the open pipe end, so the program's descriptor,
+    // a duplicate of it, is non-blocking too.
+    if (aufruf.eingabeNichtblockierend) fcntl(ein[0], F_SETFL, fcntl(ein[0], F_GETFL) | O_NONBLOCK);
+    if (aufruf.ausgabeNichtblockierend) fcntl(aus[1], F_SETFL, fcntl(aus[1], F_GETFL) | O_NONBLOCK);
 
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
-    posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
+    if (aufruf.eingabeZu) posix_spawn_file_actions_addclose(&aktionen, 0);
+    else posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
+    if (aufruf.ausgabeZu) posix_spawn_file_actions_addclose(&aktionen, 1);
+    else posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
     posix_spawn_file_actions_adddup2(&aktionen, err[1], 2);
 
     std::vector<std::string> argv_text{aufruf.programm};
@@ -49,41 +61,61 @@ Lauf starte(const Aufruf& aufruf)
     int liesFehler = err[0];
     fcntl(schreib, F_SETFL, O_NONBLOCK);
     std::size_t geschrieben = 0;
-    if (aufruf.eingabe.empty() && aufruf.eingabeSchliessen) {
+    if ((aufruf.eingabe.empty() && aufruf.eingabeSchliessen) || aufruf.eingabeZu) {
         close(schreib);
         schreib = -1;
     }
-    const auto frist = std::chrono::steady_clock::now() + std::chrono::duration<double>(aufruf.sekunden);
-    char puffer[65536];
+    const auto anfang = Uhr::now();
+    const auto frist = anfang + dauer(aufruf.sekunden);
+    auto schreibenAb = anfang + dauer(aufruf.eingabeAbSekunden);  // the writer's next turn
+    auto lesenAb = anfang;                                      // the reader's next turn
+    std::vector<char> puffer(65536);
     while (lies >= 0 || liesFehler >= 0) {
-        std::vector<pollfd> fds;
-        if (lies >= 0) fds.push_back({lies, POLLIN, 0});
-        if (liesFehler >= 0) fds.push_back({liesFehler, POLLIN, 0});
-        if (schreib >= 0) fds.push_back({schreib, POLLOUT, 0});
-        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - std::chrono::steady_clock::now());
-        if (rest.count() <= 0) {
+        const auto jetzt = Uhr::now();
+        if (jetzt >= frist) {
             lauf.zeitUeber = true;
             kill(pid, SIGKILL);
             break;
         }
-        if (poll(fds.data(), fds.size(), static_cast<int>(rest.count())) < 0 && errno != EINTR) break;
+        auto wecken = frist;  // a paused writer or reader is woken by the poll's time limit
+        std::vector<pollfd> fds;
+        if (lies >= 0) {
+            if (jetzt >= lesenAb) fds.push_back({lies, POLLIN, 0});
+            else wecken = std::min(wecken, lesenAb);
+        }
+        if (liesFehler >= 0) fds.push_back({liesFehler, POLLIN, 0});
+        if (schreib >= 0) {
+            if (jetzt >= schreibenAb) fds.push_back({schreib, POLLOUT, 0});
+            else wecken = std::min(wecken, schreibenAb);
+        }
+        const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(wecken - jetzt).count() + 1;
+        if (poll(fds.data(), fds.size(), static_cast<int>(rest)) < 0 && errno != EINTR) break;
         for (const pollfd& p : fds) {
             if (p.revents == 0) continue;
             if (p.fd == schreib) {
-                ssize_t n = write(schreib, aufruf.eingabe.data() + geschrieben, aufruf.eingabe.size() - geschrieben);
-                if (n > 0) geschrieben += static_cast<std::size_t>(n);
+                std::size_t happen = aufruf.eingabe.size() - geschrieben;
+                if (aufruf.eingabeHappen > 0) happen = std::min(happen, aufruf.eingabeHappen);
+                ssize_t n = write(schreib, aufruf.eingabe.data() + geschrieben, happen);
+                if (n > 0) {
+                    geschrieben += static_cast<std::size_t>(n);
+                    schreibenAb = Uhr::now() + dauer(aufruf.eingabePause);
+                }
                 if (n < 0 && errno != EAGAIN) geschrieben = aufruf.eingabe.size();
                 if (geschrieben == aufruf.eingabe.size() && aufruf.eingabeSchliessen) {
                     close(schreib);
                     schreib = -1;
                 }
             } else {
-                ssize_t n = read(p.fd, puffer, sizeof puffer);
+                std::size_t happen = puffer.size();
+                if (p.fd == lies && aufruf.leseHappen > 0) happen = std::min(happen, aufruf.leseHappen);
+                ssize_t n = read(p.fd, puffer.data(), happen);
                 std::string& ziel = p.fd == lies ? lauf.ausgabe : lauf.fehler;
-                if (n > 0) ziel.append(puffer, static_cast<std::size_t>(n));
+                if (n > 0) ziel.append(puffer.data(), static_cast<std::size_t>(n));
                 if (n <= 0) {
                     close(p.fd);
                     (p.fd == lies ? lies : liesFehler) = -1;
+                } else if (p.fd == lies) {
+                    lesenAb = Uhr::now() + dauer(aufruf.lesePause);
                 }
                 if (p.fd == lies && lies >= 0 && aufruf.ausgabeBis && lauf.ausgabe.size() >= *aufruf.ausgabeBis) {
                     lauf.ausgabe.resize(*aufruf.ausgabeBis);
@@ -106,7 +138,7 @@ Lauf starte(const Aufruf& aufruf)
     for (;;) {
         pid_t r = waitpid(pid, &status, WNOHANG);
         if (r == pid) break;
-        if (std::chrono::steady_clock::now() > frist) {
+        if (Uhr::now() > frist) {
             lauf.zeitUeber = true;
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);

@@ -27,6 +27,24 @@ struct Aufruf {
     std::optional<std::size_t> ausgabeBis;
     // When false, standard input is left open until the program ends.
     bool eingabeSchliessen = true;
+
+    // The program's own ends of its pipes, as a parent or a shell may leave
+    // them: non-blocking, or not open at all.
+    bool eingabeNichtblockierend = false;
+    bool ausgabeNichtblockierend = false;
+    bool eingabeZu = false;
+    bool ausgabeZu = false;
+    // The writer of the input: it starts late, and it writes in pieces of at
+    // most `eingabeHappen` bytes (0: as much as the pipe takes) with a pause
+    // after each.
+    double eingabeAbSekunden = 0;
+    std::size_t eingabeHappen = 0;
+    double eingabePause = 0;
+    // The reader of the output: a pipe of this capacity (0: the system's), and
+    // pieces of at most `leseHappen` bytes with a pause after each.
+    std::size_t rohrgroesse = 0;
+    std::size_t leseHappen = 0;
+    double lesePause = 0;
 };
 
 Lauf starte(const Aufruf& aufruf);

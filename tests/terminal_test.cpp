@@ -3,7 +3,9 @@
 // The program at a real terminal: a person can only answer a prompt that is
 // on the screen, so everything written before a read must be visible before
 // the program waits. A pipe hides a missing flush; a pseudo-terminal does not
-// hide it from the person, and this test plays that person.
+// hide it from the person, and this test plays that person. It also sees how
+// the program leaves the terminal: in the default rendition, with the cursor
+// at the start of a line, however the program ends.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,7 +30,9 @@ constexpr auto wartezeit = std::chrono::seconds(10);
 
 class Terminal {
 public:
-    Terminal(const std::string& programmpfad, const std::vector<std::string>& worte)
+    // `ohneSigint`: the program starts with SIGINT ignored, as a shell leaves
+    // it for a command run in the background.
+    Terminal(const std::string& programmpfad, const std::vector<std::string>& worte, bool ohneSigint = false)
     {
         meister_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (meister_ < 0 || grantpt(meister_) != 0 || unlockpt(meister_) != 0) return;
@@ -54,6 +58,7 @@ public:
             dup2(sklave, 2);
             if (sklave > 2) close(sklave);
             close(meister_);
+            if (ohneSigint) signal(SIGINT, SIG_IGN);
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -82,39 +87,58 @@ public:
             if (stelle != std::string::npos) return stelle + muster.size();
             const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - Uhr::now()).count();
             if (rest <= 0) return std::nullopt;
-            pollfd p{meister_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(rest)) <= 0) continue;
-            char puffer[4096];
-            const ssize_t n = read(meister_, puffer, sizeof puffer);
-            if (n <= 0) return std::nullopt;  // the other side is gone
-            bildschirm_.append(puffer, static_cast<std::size_t>(n));
+            if (!lies(static_cast<int>(rest)) && !offen_) return std::nullopt;  // the other side is gone
         }
     }
 
-    // The exit status, or nothing when the program has not ended in time.
+    void sende(int signal) { kill(kind_, signal); }
+
+    // The exit status, or nothing when the program has not ended in time or
+    // was ended by a signal (see `endsignal`). Whatever it still wrote is
+    // added to the screen.
     std::optional<int> endstatus()
     {
         const auto frist = Uhr::now() + wartezeit;
-        char puffer[4096];
-        while (Uhr::now() < frist) {
-            int status = 0;
-            if (waitpid(kind_, &status, WNOHANG) == kind_) {
-                beendet_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
+        while (!beendet_ && Uhr::now() < frist) {
+            if (waitpid(kind_, &status_, WNOHANG) == kind_) beendet_ = true;
             // Keep the screen drained so the program never blocks on it.
-            pollfd p{meister_, POLLIN, 0};
-            if (poll(&p, 1, 10) > 0 && read(meister_, puffer, sizeof puffer) > 0) continue;
+            lies(10);
         }
-        return std::nullopt;
+        // After the end, the rest of the output; then the terminal reports
+        // that its other side is gone.
+        while (beendet_ && lies(100)) {
+        }
+        if (!beendet_ || !WIFEXITED(status_)) return std::nullopt;
+        return WEXITSTATUS(status_);
     }
+
+    // The signal that ended the program, or 0.
+    int endsignal() const { return beendet_ && WIFSIGNALED(status_) ? WTERMSIG(status_) : 0; }
 
     const std::string& bildschirm() const { return bildschirm_; }
 
 private:
+    // Waits at most `ms` for output and adds it to the screen; false when
+    // there was none.
+    bool lies(int ms)
+    {
+        pollfd p{meister_, POLLIN, 0};
+        if (!offen_ || poll(&p, 1, ms) <= 0) return false;
+        char puffer[4096];
+        const ssize_t n = read(meister_, puffer, sizeof puffer);
+        if (n <= 0) {
+            offen_ = false;
+            return false;
+        }
+        bildschirm_.append(puffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
     int meister_ = -1;
     pid_t kind_ = -1;
     bool beendet_ = false;
+    bool offen_ = true;  // the program's side of the terminal is still open
+    int status_ = 0;
     std::string bildschirm_;
 };
 
@@ -136,6 +160,72 @@ TEST(Terminal, DerPromptStehtAufDemBildschirmBevorDasProgrammWartet)
 
     t.tippe("end\n");
     EXPECT_EQ(t.endstatus(), std::optional<int>(0)) << t.bildschirm();
+}
+
+// How each end of the program leaves the terminal, after the first prompt.
+// `danach` is the screen after that prompt: the echo of what was typed (the
+// terminal shows a line end as CR LF), and then what the program added.
+struct Ende {
+    const char* name;
+    std::vector<std::string> worte;
+    std::string tippen;  // typed at the prompt; \x04 is the end-of-input key
+    int signal;          // sent at the prompt instead, or 0
+    bool ohneSigint;
+    std::optional<int> status;
+    int endsignal;
+    std::string danach;
+};
+
+const std::vector<Ende> enden = {
+    // The echo of Enter already put the cursor at the start of a line.
+    {"end", {}, "end\n", 0, false, 0, 0, "end\r\n\x1b[0m"},
+    {"end_ohne_farben", {"noansi"}, "end\n", 0, false, 0, 0, "end\r\n"},
+    // end, then the input ends on the same line: the cursor stands after end.
+    {"end_dann_eingabeende", {}, "end\x04\x04", 0, false, 0, 0, "end\x1b[0m\r\n"},
+    {"eingabeende", {}, "\x04", 0, false, 0, 0, "\x1b[0m\r\n"},
+    {"eingabeende_ohne_farben", {"noansi"}, "\x04", 0, false, 0, 0, "\r\n"},
+    {"sigint", {}, "", SIGINT, false, std::nullopt, SIGINT, "\x1b[0m\r\n"},
+    {"sigint_ohne_farben", {"noansi"}, "", SIGINT, false, std::nullopt, SIGINT, "\r\n"},
+    {"sigterm", {}, "", SIGTERM, false, std::nullopt, SIGTERM, "\x1b[0m\r\n"},
+    // Ignored by whoever started the program, SIGINT stays ignored: the game
+    // goes on to the end typed afterwards.
+    {"sigint_ignoriert", {}, "", SIGINT, true, 0, 0, "end\r\n\x1b[0m"},
+};
+
+TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
+{
+    for (char v : {'w', 'f'}) {
+        for (const Ende& e : enden) {
+            SCOPED_TRACE(std::string(1, v) + " " + e.name);
+            Terminal t(programm(v), e.worte, e.ohneSigint);
+            ASSERT_TRUE(t.laeuft());
+            const auto prompt = t.warteAuf("w>", 0);
+            ASSERT_TRUE(prompt) << t.bildschirm();
+            if (e.signal != 0) {
+                t.sende(e.signal);
+                // An ignored signal changes nothing: the prompt still waits.
+                if (e.ohneSigint) t.tippe("end\n");
+            } else {
+                t.tippe(e.tippen);
+            }
+            EXPECT_EQ(t.endstatus(), e.status);
+            EXPECT_EQ(t.endsignal(), e.endsignal);
+            EXPECT_EQ(t.bildschirm().substr(*prompt), e.danach);
+        }
+    }
+}
+
+// Everything the program wrote ends at a line start and in the default
+// rendition when it ends on its own without reading, as with help.
+TEST(Terminal, HilfeEndetInDerGrundeinstellung)
+{
+    Terminal t(programm('w'), {"help"});
+    ASSERT_TRUE(t.laeuft());
+    EXPECT_EQ(t.endstatus(), std::optional<int>(0));
+    const std::string& b = t.bildschirm();
+    const std::string schluss = "help   = Ausgabe dieses Textes\r\n\x1b[0m";
+    ASSERT_GE(b.size(), schluss.size()) << b;
+    EXPECT_EQ(b.substr(b.size() - schluss.size()), schluss);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The whole dialogue in-process on hostile input: the first bytes choose the
 // command-line words, the rest is what the person types. Every run must end
-// (end of input ends the game), without a sanitizer report; output is dropped.
+// (end of input ends the game, a computer-only game ends at its output
+// limit), without a sanitizer report; output is dropped.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,30 +13,15 @@
 
 #include "konsole.h"
 #include "spiel.h"
-
-namespace {
-
-// No `cc`: with no person at the board the game would not read its input,
-// and a computer-only game is a search benchmark, not a dialogue.
-constexpr std::array<std::string_view, 8> optionsworte = {"x", "a0", "atest", "mm", "cm", "s", "debug", "noansi"};
-
-}  // namespace
+#include "worte.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t laenge)
 {
     std::string_view daten(reinterpret_cast<const char*>(bytes), laenge);
-    // First byte: how many words (0 to 3); each following byte picks one.
-    std::vector<std::string> worte;
-    if (!daten.empty()) {
-        const std::size_t anzahl = static_cast<unsigned char>(daten[0]) % 4;
-        daten.remove_prefix(1);
-        for (std::size_t i = 0; i < anzahl && !daten.empty(); ++i) {
-            worte.emplace_back(optionsworte[static_cast<unsigned char>(daten[0]) % optionsworte.size()]);
-            daten.remove_prefix(1);
-        }
-    }
+    const std::vector<std::string> worte = wabe::fuzz::aufrufworte(daten);
     wabe::konsole::verbindeSpeicher(daten);
     wabe::konsole::verwirfAusgabe(true);
+    wabe::konsole::begrenzeAusgabe(wabe::fuzz::ausgabegrenze(worte));
     wabe::spiel(worte);
     (void)wabe::konsole::nimmAusgabe();
     return 0;

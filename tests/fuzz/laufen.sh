@@ -4,7 +4,11 @@
 # Runs built fuzz targets, each for the given number of seconds, on a copy of
 # its seed corpus; first the saved findings of tests/fuzz/funde/<ziel>/ are
 # replayed, each of which must now run through cleanly.
-# Builds nothing. Exits non-zero when any target finds something.
+# Builds nothing. Exits non-zero when any target finds something: a crash, a
+# sanitizer report, a failed check, or a run of one input longer than
+# $grenze seconds (a hang). Slow inputs below that are only listed: under
+# the sanitizers one search on a board crowded by placement takes tens of
+# seconds, which is no fault.
 #
 #   tests/fuzz/laufen.sh SEKUNDEN build/fuzz/tests/fuzz/dialog_fuzz_w ...
 #
@@ -18,6 +22,7 @@ if [ $# -lt 2 ]; then
 fi
 sekunden=$1
 shift
+grenze=120
 hier=$(cd "$(dirname "$0")" && pwd)
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/wabe-fuzz.XXXXXX")
 fehler=0
@@ -35,19 +40,24 @@ for fuzzer in "$@"; do
 
     # Old findings first: each must now run through cleanly.
     if [ -d "$hier/funde/$ziel" ] && [ -n "$(ls "$hier/funde/$ziel" 2>/dev/null)" ]; then
-        if ! "$fuzzer" -timeout=25 -rss_limit_mb=2048 "$hier/funde/$ziel"/* >"$arbeit/$name/funde.log" 2>&1; then
+        if ! "$fuzzer" -timeout=$grenze -rss_limit_mb=2048 "$hier/funde/$ziel"/* >"$arbeit/$name/funde.log" 2>&1; then
             echo "!! $name: a saved finding fails again, see $arbeit/$name/funde.log"
             fehler=1
         fi
     fi
 
     "$fuzzer" "$korpus" \
-        -max_total_time="$sekunden" -max_len=4096 -timeout=25 -rss_limit_mb=2048 \
+        -max_total_time="$sekunden" -max_len=16384 -timeout=$grenze -rss_limit_mb=2048 \
         -artifact_prefix="$funde/" -print_final_stats=1 >"$arbeit/$name/lauf.log" 2>&1
     status=$?
     echo "$name:"
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' "$arbeit/$name/lauf.log"
-    if [ $status -ne 0 ] || [ -n "$(ls "$funde" 2>/dev/null)" ]; then
+    langsam=$(ls "$funde" 2>/dev/null | grep '^slow-unit-')
+    if [ -n "$langsam" ]; then
+        echo "$name: slow inputs (no finding), kept in $funde:"
+        echo "$langsam"
+    fi
+    if [ $status -ne 0 ] || [ -n "$(ls "$funde" 2>/dev/null | grep -v '^slow-unit-')" ]; then
         echo "!! $name: finding (status $status), see $arbeit/$name/lauf.log and $funde"
         tail -n 60 "$arbeit/$name/lauf.log"
         fehler=1

@@ -90,6 +90,13 @@ fall('f', 'person_huge_and_negative_numbers', ['noansi', 'mm'],
 # the second number missing at the end of input ends the program
 for v in 'wf':
     fall(v, 'person_second_number_missing_at_end', ['noansi'], '42 ')
+# a quote left open by the end of input is unreadable input like any other:
+# the retry message and a new prompt, at which the end of input ends the game
+for v in 'wf':
+    fall(v, 'person_quote_open_at_end', ['noansi'], "'end")
+    fall(v, 'person_backquote_open_at_end', ['noansi'], '`end')
+    fall(v, 'person_number_then_quote_open_at_end', ['noansi'], "14 'x")
+    fall(v, 'person_number_then_backquote_open_at_end', ['noansi'], '14 `x')
 
 # --- who plays, who begins -------------------------------------------------------
 fall('w', 'black_begins_numbering', ['noansi', 's'], '43 56\n')
@@ -128,6 +135,8 @@ fall('f', 'placement_messages', ['a0', 'x', 'noansi'],
 for v in 'wf':
     fall(v, 'placement_piece_prompt_quote_open_at_end', ['a0', 'x', 'noansi'],
          "0 40\n'wK")
+    fall(v, 'placement_piece_prompt_backquote_open_at_end', ['a0', 'x', 'noansi'],
+         '0 40\n`wK')
 fall('w', 'placement_on_normal_board_then_move', ['x', 'noansi'],
      '163 0\n0 163 wB\n0 0\n[\nsb\n65536 65536\n29 30\n42 55\n')
 fall('f', 'placement_on_normal_board_then_move', ['x', 'noansi'],

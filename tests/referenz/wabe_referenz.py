@@ -734,7 +734,8 @@ def worteingabe():
             if d == 10:
                 return 'none', None
             q += 1
-        return 'eof', None
+        # cut off by the end of input: unreadable like any unclosed quote
+        return 'none', None
     return 'none', None
 
 
