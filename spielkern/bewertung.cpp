@@ -31,9 +31,10 @@ void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
         int n = 0;
         for (int i = 0; i < nb.anzahl; ++i) {
             const int s = nb.schritt[static_cast<std::size_t>(i)];
+            const std::uint16_t richtung = zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)];
             for (int f = nb.feld[static_cast<std::size_t>(i)]; istfeld(f); f += s) {
                 const Brett::Code c = bel[static_cast<std::size_t>(f)];
-                b.erreicht[static_cast<std::size_t>(f)] = 1;
+                b.erreicht[static_cast<std::size_t>(f)] |= richtung;
                 n += frei[c];
                 if (c != leeresFeld) break;
             }
@@ -112,15 +113,18 @@ int jenseits(const regeln::Codetabelle& frei, const regeln::Belegung& bel, int f
 }
 
 // Calls `aenderung(slider field, step from the slider towards f)` for each
-// slider of the side whose ray reaches field `f`.
+// slider of the side whose ray reaches field `f`, looking only in the
+// directions of `richtungen` (bits of `Zieltabellen::richtungsbit`).
 template <class Aenderung>
-void gleiterBis(const Beweglichkeit& b, const regeln::Belegung& bel, std::size_t f, Aenderung&& aenderung)
+void gleiterBis(const Beweglichkeit& b, const regeln::Belegung& bel, std::size_t f, std::uint16_t richtungen,
+                Aenderung&& aenderung)
 {
     const Brett::Code dame = code(b.seite, Figurtyp::d);
-    auto suche = [&](const Nachbarn& richtungen, Brett::Code art) {
-        for (int i = 0; i < richtungen.anzahl; ++i) {
-            const int s = richtungen.schritt[static_cast<std::size_t>(i)];
-            for (int g = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(g); g += s) {
+    auto suche = [&](const Nachbarn& nb, Brett::Code art) {
+        for (int i = 0; i < nb.anzahl; ++i) {
+            const int s = nb.schritt[static_cast<std::size_t>(i)];
+            if (!(richtungen & zieltabellen.richtungsbit[static_cast<std::size_t>(s + groessterSchritt)])) continue;
+            for (int g = nb.feld[static_cast<std::size_t>(i)]; istfeld(g); g += s) {
                 const Brett::Code c = bel[static_cast<std::size_t>(g)];
                 if (c == leeresFeld) continue;
                 if (c == art || c == dame) aenderung(g, -s);
@@ -154,7 +158,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegz
     // no change. A ray that ended on the mover runs on to the next piece.
     if (!b.erreicht[v]) return;
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
-    gleiterBis(b, ohne, v, [&](int feld, int s) {
+    gleiterBis(b, ohne, v, b.erreicht[v], [&](int feld, int s) {
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
         w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld), static_cast<std::int8_t>(um)};
@@ -168,15 +172,15 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Bel
     assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
     int summe = w.summe;
     // Only a ray that reached `nach` before, or one that runs on over the
-    // emptied `von` now, can reach it.
-    const bool erreichbar = b.erreicht[n] || w.anzahl > 0;
+    // emptied `von` now (looked for in every direction), can reach it.
+    const std::uint16_t richtungen = w.anzahl > 0 ? std::uint16_t{0xfff} : b.erreicht[n];
     const Brett::Code bauer = code(b.seite, Figurtyp::b);
     if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     if (vorher == leeresFeld) {
         if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
         // A ray that ran over the empty `nach` ends there now.
-        if (erreichbar) gleiterBis(b, bel, n, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
+        if (richtungen) gleiterBis(b, bel, n, richtungen, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
         return summe;
     }
     // The captured piece's moves go (as they were with `von` empty); kings,
@@ -193,7 +197,7 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Bel
     }
     if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
     if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
-    if (erreichbar) gleiterBis(b, bel, n, [&](int, int) { ++summe; });
+    if (richtungen) gleiterBis(b, bel, n, richtungen, [&](int, int) { ++summe; });
     return summe;
 }
 

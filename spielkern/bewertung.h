@@ -27,9 +27,10 @@ struct Beweglichkeit {
     bool bauern = false, springer = false, koenige = false, geraden = false, diagonalen = false;
     // The moves of the piece on each field; only read for `seite`'s pieces.
     std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
-    // Nonzero on every field a ray of one of `seite`'s sliders reaches (the
-    // field that stops it included): elsewhere no slider needs looking for.
-    std::array<std::uint8_t, hoechstesFeld + 1> erreicht;
+    // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
+    // field) in which a slider of `seite` stands whose ray reaches the field
+    // (the field that stops it included): only there a slider needs looking for.
+    std::array<std::uint16_t, hoechstesFeld + 1> erreicht;
 };
 void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b);
 

@@ -53,6 +53,11 @@ Zieltabellen baueZieltabellen()
     std::copy(variante.t1.begin(), variante.t1.end(), koenig.begin() + 6);
     trage(z.koenig, koenig);
     trage(z.springer, variante.springer);
+    z.richtungsbit.fill(0);
+    for (std::size_t i = 0; i < variante.t1.size(); ++i)
+        z.richtungsbit[static_cast<std::size_t>(variante.t1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << i);
+    for (std::size_t i = 0; i < variante.l1.size(); ++i)
+        z.richtungsbit[static_cast<std::size_t>(variante.l1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << (6 + i));
     // Black's pawns mirror white's offsets.
     for (int farbe = 0; farbe < 2; ++farbe) {
         trage(z.bauernschritt[static_cast<std::size_t>(farbe)], variante.bauer.schritte, farbe == 0 ? 1 : -1);

@@ -70,6 +70,9 @@ struct Zieltabellen {
     JeFeld springer;
     std::array<JeFeld, 2> bauernschritt;  // by colour: white, black
     std::array<JeFeld, 2> bauernschlag;
+    // One bit per sliding direction: the edge steps in table order, then the
+    // diagonal steps; indexed by step + groessterSchritt.
+    std::array<std::uint16_t, 2 * groessterSchritt + 1> richtungsbit;
 };
 extern const Zieltabellen zieltabellen;
 
