@@ -6,11 +6,9 @@
 // tools, because these boards take millions of positions each.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
-#include <string>
-#include <variant>
 
+#include "../tests/hilfen/signatur.h"
 #include "brett.h"
 #include "schwer.h"
 #include "suche.h"
@@ -19,14 +17,7 @@
 namespace wabe {
 namespace {
 
-struct Signatur {
-    long long positionen;
-    Feld von;
-    Feld nach;
-    int wert;
-};
-
-const std::map<std::string, Signatur, std::less<>> signaturW = {
+const test::Signaturen signaturW = {
     {"damenvoll", {4176114, 69, 54, 275}},
     {"damen25", {3019145, 55, 67, 351}},
     {"tld30", {3256888, 41, 54, 1413}},
@@ -34,7 +25,7 @@ const std::map<std::string, Signatur, std::less<>> signaturW = {
     {"damen25geordnet", {3490146, 70, 124, 351}},
     {"tld30geordnet", {4021549, 41, 54, 1413}},
 };
-const std::map<std::string, Signatur, std::less<>> signaturF = {
+const test::Signaturen signaturF = {
     {"damenvoll", {2949699, 116, 81, 1186}},
     {"damen25", {850718, 36, 96, 349}},
     {"tld30", {1720109, 108, 85, -2770}},
@@ -60,28 +51,7 @@ TEST(Schwer, StellungenSindGueltigUndVoll)
 TEST(Schwer, BewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = variante.kennung == 'w';
-    const auto& erwartet = aufW ? signaturW : signaturF;
-    KeineAusgabe still;
-    Sucher sucher(still, false);
-    long long gesamt = 0;
-    int gesehen = 0;
-    for (const bench::Schwerstellung& s : bench::schwerstellungen()) {
-        const auto e = erwartet.find(s.name);
-        ASSERT_NE(e, erwartet.end()) << s.name;
-        ++gesehen;
-        const long long vorher = sucher.knoten();
-        const Suchergebnis ergebnis = sucher.computerzug(brettAus(s.figuren), s.seite);
-        const long long positionen = sucher.knoten() - vorher;
-        gesamt += positionen;
-        ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis)) << s.name;
-        const Computerzug z = std::get<Computerzug>(ergebnis);
-        EXPECT_EQ(positionen, e->second.positionen) << s.name;
-        EXPECT_EQ(z.von, e->second.von) << s.name;
-        EXPECT_EQ(z.nach, e->second.nach) << s.name;
-        EXPECT_EQ(z.wert, e->second.wert) << s.name;
-    }
-    EXPECT_EQ(gesehen, static_cast<int>(erwartet.size()));
-    EXPECT_EQ(gesamt, aufW ? gesamtW : gesamtF);
+    test::pruefeSignatur(bench::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF);
 }
 
 }  // namespace

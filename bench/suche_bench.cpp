@@ -24,11 +24,11 @@ const bench::Benchstellung& stellung(std::size_t i)
     return alle.at(i);
 }
 
-// One whole move of the computer; the counter is the rate of positions
-// valued (calls of minimax, root included).
-void BM_computerzug(benchmark::State& state)
+// One whole move of the computer from position `s`, again and again; the
+// counter is the rate of positions valued (root included).
+template <class Stellung>
+void computerzuege(benchmark::State& state, const Stellung& s)
 {
-    const bench::Benchstellung& s = stellung(static_cast<std::size_t>(state.range(0)));
     const Brett brett = brettAus(s.figuren);
     state.SetLabel(std::string(s.name));
     KeineAusgabe still;
@@ -40,24 +40,16 @@ void BM_computerzug(benchmark::State& state)
     state.counters["positionen"] =
         benchmark::Counter(static_cast<double>(sucher.knoten()), benchmark::Counter::kIsRate);
 }
+
+void BM_computerzug(benchmark::State& state) { computerzuege(state, stellung(static_cast<std::size_t>(state.range(0)))); }
 // 0: the normal initial position; 2 to 5: the middle games (1 is atest).
 BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// One computer move on each board of the worst-case set.
+// The worst-case set: crowded boards.
 void BM_schwer(benchmark::State& state)
 {
     static const std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
-    const bench::Schwerstellung& s = alle.at(static_cast<std::size_t>(state.range(0)));
-    const Brett brett = brettAus(s.figuren);
-    state.SetLabel(s.name);
-    KeineAusgabe still;
-    Sucher sucher(still, false);
-    for (auto _ : state) {
-        Suchergebnis z = sucher.computerzug(brett, s.seite);
-        benchmark::DoNotOptimize(z);
-    }
-    state.counters["positionen"] =
-        benchmark::Counter(static_cast<double>(sucher.knoten()), benchmark::Counter::kIsRate);
+    computerzuege(state, alle.at(static_cast<std::size_t>(state.range(0))));
 }
 BENCHMARK(BM_schwer)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 

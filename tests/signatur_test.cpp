@@ -13,19 +13,13 @@
 #include "brett.h"
 #include "suche.h"
 #include "zuege.h"
+#include "hilfen/signatur.h"
 #include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
 
-struct Signatur {
-    long long positionen;
-    Feld von;
-    Feld nach;
-    int wert;
-};
-
-const std::map<std::string, Signatur, std::less<>> signaturW = {
+const test::Signaturen signaturW = {
     {"anormal", {150, 14, 54, 29}},
     {"atest", {303, 2, 83, 1683}},
     {"dame45", {7323, 45, 31, -86}},
@@ -33,7 +27,7 @@ const std::map<std::string, Signatur, std::less<>> signaturW = {
     {"turm114", {11293, 15, 45, -4}},
     {"laeufer126", {3909, 126, 114, 109}},
 };
-const std::map<std::string, Signatur, std::less<>> signaturF = {
+const test::Signaturen signaturF = {
     {"anormal", {442, 14, 84, 60}},
     {"atest", {314, 15, 117, 1694}},
     {"damen", {3799, 118, 119, 72}},
@@ -47,29 +41,7 @@ constexpr long long gesamtF = 27283;
 TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = test::aufW();
-    const auto& erwartet = aufW ? signaturW : signaturF;
-    KeineAusgabe still;
-    Sucher sucher(still, false);
-
-    long long gesamt = 0;
-    int gesehen = 0;
-    for (const bench::Benchstellung& s : bench::benchstellungen()) {
-        const auto e = erwartet.find(s.name);
-        ASSERT_NE(e, erwartet.end()) << s.name;
-        ++gesehen;
-        const long long vorher = sucher.knoten();
-        const Suchergebnis ergebnis = sucher.computerzug(brettAus(s.figuren), s.seite);
-        const long long positionen = sucher.knoten() - vorher;
-        ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis)) << s.name;
-        const Computerzug z = std::get<Computerzug>(ergebnis);
-        gesamt += positionen;
-        EXPECT_EQ(positionen, e->second.positionen) << s.name;
-        EXPECT_EQ(z.von, e->second.von) << s.name;
-        EXPECT_EQ(z.nach, e->second.nach) << s.name;
-        EXPECT_EQ(z.wert, e->second.wert) << s.name;
-    }
-    EXPECT_EQ(gesehen, static_cast<int>(erwartet.size()));
-    EXPECT_EQ(gesamt, aufW ? gesamtW : gesamtF);
+    test::pruefeSignatur(bench::benchstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF);
 }
 
 TEST(Signatur, BenchstellungenSindGueltigeBretter)
