@@ -186,6 +186,22 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
     if (k.anzahl == 0) return;
     const bool schachJetzt = einerAngegriffen(brett.belegung, k, angreifer);
     const Gefesselte g = schachJetzt ? Gefesselte{} : gefesselte(brett, k, seite);
+    // In check, a move of another piece than a king that neither takes one
+    // attacker of an attacked king nor steps between the two leaves that
+    // king attacked: such moves need no test.
+    Feld koenig = 0;
+    regeln::Angreifer schachgeber;
+    for (int i = 0; schachJetzt && schachgeber.feld == 0; ++i) {
+        koenig = k.felder[static_cast<std::size_t>(i)];
+        schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
+    }
+    auto hebtSchachAuf = [&](Feld nach) {
+        if (nach == schachgeber.feld) return true;
+        const int s = schachgeber.schritt;
+        if (s == 0 || (nach - koenig) % s != 0) return false;
+        const int j = (nach - koenig) / s;
+        return j > 0 && j < (schachgeber.feld - koenig) / s;
+    };
     std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
     int behalten = 0;
     for (int i = 0; i < zuege.anzahl; ++i) {
@@ -194,6 +210,7 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
             zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
             continue;
         }
+        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf(z.nach)) continue;
         const Brett::Code mover = probe[z.von];
         const Brett::Code ziel = probe[z.nach];
         probe[z.von] = leeresFeld;
@@ -226,13 +243,15 @@ bool matt(const Brett& brett, Seite seite)
 
 namespace regeln {
 
-bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Feld k, Seite angreifer)
+bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer) { return einAngreifer(belegung, k, angreifer).feld != 0; }
+
+Angreifer einAngreifer(const Belegung& belegung, Feld k, Seite angreifer)
 {
     const auto f = static_cast<std::size_t>(k);
     auto einer = [&](const Nachbarn& felder, Brett::Code gesucht) {
         for (int i = 0; i < felder.anzahl; ++i)
-            if (belegung[felder.feld[static_cast<std::size_t>(i)]] == gesucht) return true;
-        return false;
+            if (belegung[felder.feld[static_cast<std::size_t>(i)]] == gesucht) return Angreifer{felder.feld[static_cast<std::size_t>(i)], 0};
+        return Angreifer{};
     };
     // Sliders: walk out from the king to the first occupied field.
     const Brett::Code dame = code(angreifer, Figurtyp::d);
@@ -242,22 +261,22 @@ bool angegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung, Fel
             for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
                 const Brett::Code c = belegung[static_cast<std::size_t>(n)];
                 if (c == leeresFeld) continue;
-                if (c == gleiter || c == dame) return true;
+                if (c == gleiter || c == dame) return Angreifer{n, s};
                 break;
             }
         }
-        return false;
+        return Angreifer{};
     };
-    if (gleitend(zieltabellen.t1[f], code(angreifer, Figurtyp::t))) return true;
-    if (gleitend(zieltabellen.l1[f], code(angreifer, Figurtyp::l))) return true;
+    Angreifer a = gleitend(zieltabellen.t1[f], code(angreifer, Figurtyp::t));
+    if (a.feld == 0) a = gleitend(zieltabellen.l1[f], code(angreifer, Figurtyp::l));
     // Kings and knights jump, whatever stands between; every jump comes with
     // its opposite, so the fields they reach the king from are the king's own.
-    if (einer(zieltabellen.koenig[f], code(angreifer, Figurtyp::k))) return true;
-    if (einer(zieltabellen.springer[f], code(angreifer, Figurtyp::s))) return true;
+    if (a.feld == 0) a = einer(zieltabellen.koenig[f], code(angreifer, Figurtyp::k));
+    if (a.feld == 0) a = einer(zieltabellen.springer[f], code(angreifer, Figurtyp::s));
     // A pawn that captures onto the king stands where a pawn of the king's
     // side would capture from the king's field.
-    const auto gespiegelt = static_cast<std::size_t>(gegner(angreifer));
-    return einer(zieltabellen.bauernschlag[gespiegelt][f], code(angreifer, Figurtyp::b));
+    if (a.feld == 0) a = einer(zieltabellen.bauernschlag[static_cast<std::size_t>(gegner(angreifer))][f], code(angreifer, Figurtyp::b));
+    return a;
 }
 
 }  // namespace regeln

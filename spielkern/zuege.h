@@ -221,6 +221,14 @@ inline int zaehleFigur(const Belegung& bel, Seite seite, Figurtyp typ, std::size
 // which holds a piece of the other side. Looks outwards from `k` instead of
 // generating the attacker's moves; the answer is the same.
 [[nodiscard]] bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer);
+// One piece of side `angreifer` that attacks field `k` as `angegriffen` sees
+// it: its field (0 for none) and, for a slider, the step from `k` towards it
+// (0 for a piece that jumps or a pawn).
+struct Angreifer {
+    Feld feld = 0;
+    int schritt = 0;
+};
+[[nodiscard]] Angreifer einAngreifer(const Belegung& belegung, Feld k, Seite angreifer);
 
 }  // namespace regeln
 
