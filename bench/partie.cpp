@@ -11,6 +11,7 @@
 #include <optional>
 #include <variant>
 
+#include "aufruf.h"
 #include "brett.h"
 #include "suche.h"
 #include "zuege.h"
@@ -29,16 +30,14 @@ int gebrauch(const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) return gebrauch(argv[0]);
-    const std::optional<Anfang> welches = anfangAus(argv[1]);
-    char* ende = nullptr;
-    const long halbzuege = std::strtol(argv[2], &ende, 10);
-    if (!welches || *ende != '\0' || halbzuege < 0 || halbzuege > 100000) return gebrauch(argv[0]);
+    const std::optional<bench::Aufruf> a = bench::aufruf(argc, argv, 0, 100000);
+    if (!a) return gebrauch(argv[0]);
+    const long halbzuege = a->zahl;
 
     using uhr = std::chrono::steady_clock;
     KeineAusgabe still;
     Sucher sucher(still, false);
-    Brett brett = anfang(*welches);
+    Brett brett = anfang(a->anfang);
     Seite seite = Seite::we;
     double sekunden = 0;
     for (long ply = 1; ply <= halbzuege; ++ply) {

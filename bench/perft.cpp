@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../tests/hilfen/perft.h"
+#include "aufruf.h"
 #include "brett.h"
 #include "zuege.h"
 
@@ -31,14 +32,11 @@ int gebrauch(const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) return gebrauch(argv[0]);
-    const std::optional<Anfang> welches = anfangAus(argv[1]);
-    char* ende = nullptr;
-    const long tiefe = std::strtol(argv[2], &ende, 10);
-    if (!welches || *ende != '\0' || tiefe < 1 || tiefe > hoechsteTiefe) return gebrauch(argv[0]);
+    const std::optional<bench::Aufruf> a = bench::aufruf(argc, argv, 1, hoechsteTiefe);
+    if (!a) return gebrauch(argv[0]);
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<long long> anzahl = test::Perft(static_cast<int>(tiefe)).zaehle(anfang(*welches), Seite::we);
+    const std::vector<long long> anzahl = test::Perft(static_cast<int>(a->zahl)).zaehle(anfang(a->anfang), Seite::we);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
 
     for (std::size_t i = 0; i < anzahl.size(); ++i) std::printf("%zu %lld\n", i + 1, anzahl[i]);

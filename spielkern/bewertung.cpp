@@ -17,6 +17,8 @@ int zuglistenwert(const Brett& brett, Seite seite)
 
 int mattwert(Seite seite) { return seite == Seite::we ? -30000 : 30000; }
 
+namespace {
+
 void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
 {
     b.seite = seite;
@@ -72,8 +74,6 @@ void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
     }
 }
 
-namespace {
-
 int anzahlMit(const regeln::Belegung& bel, const Nachbarn& felder, Brett::Code gesucht)
 {
     int n = 0;
@@ -88,16 +88,12 @@ bool enthaelt(const Nachbarn& felder, Feld f)
     return false;
 }
 
-}  // namespace
-
 // Only three things change for the side that did not move: `von` is empty
 // now, `nach` holds the other side's piece, and a captured piece has no moves
 // any more. So only pieces that reach `von` or `nach` count differently: the
 // jumping pieces and pawns found by the step tables read backwards, and the
 // sliders found by looking out from the field to the first piece. Of a
 // slider, only the ray through the field changes, and only beyond it.
-
-namespace {
 
 // Counts a ray from `f` onwards (not `f` itself) for a piece of the side
 // whose free fields are `frei`.
@@ -136,8 +132,7 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Belegung& bel, std::size_t
     if (b.diagonalen) suche(zieltabellen.l1[f], code(b.seite, Figurtyp::l));
 }
 
-}  // namespace
-
+// `ohne` is the occupancy of the position of `b` with `von` empty.
 void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegzug& w)
 {
     const auto v = static_cast<std::size_t>(von);
@@ -165,6 +160,9 @@ void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegz
     });
 }
 
+// `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
+// landed on `nach`: `bel` is the occupancy after the move, `vorher` the code
+// that stood on `nach` before it (a piece of `b.seite`, or empty).
 int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Belegung& bel, Feld nach, Brett::Code vorher)
 {
     const auto n = static_cast<std::size_t>(nach);
@@ -200,6 +198,8 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Bel
     if (richtungen) gleiterBis(b, bel, n, richtungen, [&](int, int) { ++summe; });
     return summe;
 }
+
+}  // namespace
 
 void Blattwerte::vorbereiten(const Brett& brett, Seite seite)
 {

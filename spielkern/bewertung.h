@@ -32,7 +32,6 @@ struct Beweglichkeit {
     // (the field that stops it included): only there a slider needs looking for.
     std::array<std::uint16_t, hoechstesFeld + 1> erreicht;
 };
-void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b);
 
 // A move is worked out in two halves: the mover leaves `von` (the same for
 // all moves of one piece, so done once for them), then it lands on `nach`.
@@ -47,14 +46,6 @@ struct Wegzug {
     std::array<Aenderung, 12> gleiter;
     int anzahl = 0;
 };
-// `ohne` is the occupancy of the position of `b` with `von` empty.
-void wegzug(const Beweglichkeit& b, const regeln::Belegung& ohne, Feld von, Wegzug& w);
-
-// `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
-// landed on `nach`: `danach` is the occupancy after the move, `vorher` the
-// code that stood on `nach` before it (a piece of `b.seite`, or empty).
-[[nodiscard]] int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Belegung& danach, Feld nach,
-                                    Brett::Code vorher);
 
 // The static values of the positions one move away from a position: set up
 // once for the position and the side to move there, then asked move by move
