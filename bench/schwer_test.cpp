@@ -48,10 +48,13 @@ TEST(Schwer, StellungenSindGueltigUndVoll)
     }
 }
 
+// With one thread and with several: the helpers search ahead and throw much
+// away on these boards, and must still come to the same count and move.
 TEST(Schwer, BewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = variante.kennung == 'w';
-    test::pruefeSignatur(bench::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF);
+    for (const int faeden : {1, 2, 3, 8})
+        test::pruefeSignatur(bench::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 //
 //   signatur_w | signatur_f            the bench positions
 //   signatur_w schwer | signatur_f schwer  the worst-case set (crowded boards)
-//   (or through the dispatcher: signatur w [schwer])
+//   ... faeden=N                       searched with N threads (default: the
+//                                      machine's); times are wall-clock
+//   (or through the dispatcher: signatur w [schwer] [faeden=N])
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,13 +49,25 @@ std::vector<Stellung> stellungen(bool schwer)
 int main(int argc, char** argv)
 {
     using uhr = std::chrono::steady_clock;
-    const bool schwer = argc > 1 && std::string_view(argv[1]) == "schwer";
+    bool schwer = false;
+    int faeden = standardFaeden();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view wort = argv[i];
+        if (wort == "schwer") {
+            schwer = true;
+        } else if (wort.starts_with("faeden=") && std::atoi(argv[i] + 7) > 0 && std::atoi(argv[i] + 7) <= 256) {
+            faeden = std::atoi(argv[i] + 7);
+        } else {
+            std::fprintf(stderr, "usage: %s [schwer] [faeden=N]\n", argv[0]);
+            return 2;
+        }
+    }
     KeineAusgabe still;
-    Sucher sucher(still, false);
+    Sucher sucher(still, false, faeden);
 
     long long gesamt = 0;
     double sekunden = 0;
-    std::printf("board %c\n", variante.kennung);
+    std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
     for (const Stellung& s : stellungen(schwer)) {
         const Brett brett = brettAus(s.figuren);
         const long long vorher = sucher.knoten();
@@ -69,5 +84,8 @@ int main(int argc, char** argv)
     }
     std::printf("%lld positions in %.3f s, %.0f positions/s\n", gesamt, sekunden,
                 sekunden > 0 ? static_cast<double>(gesamt) / sekunden : 0.0);
+    if (sucher.verworfen() > 0)
+        std::printf("%lld positions searched ahead and thrown away (%.1f %% more work)\n", sucher.verworfen(),
+                    100.0 * static_cast<double>(sucher.verworfen()) / static_cast<double>(gesamt));
     std::printf("Bench: %lld\n", gesamt);
 }

@@ -24,15 +24,15 @@ const bench::Benchstellung& stellung(std::size_t i)
     return alle.at(i);
 }
 
-// One whole move of the computer from position `s`, again and again; the
-// counter is the rate of positions valued (root included).
+// One whole move of the computer from position `s` with `faeden` threads,
+// again and again; the counter is the rate of positions valued (root included).
 template <class Stellung>
-void computerzuege(benchmark::State& state, const Stellung& s)
+void computerzuege(benchmark::State& state, const Stellung& s, int faeden = 1)
 {
     const Brett brett = brettAus(s.figuren);
     state.SetLabel(std::string(s.name));
     KeineAusgabe still;
-    Sucher sucher(still, false);
+    Sucher sucher(still, false, faeden);
     for (auto _ : state) {
         Suchergebnis z = sucher.computerzug(brett, s.seite);
         benchmark::DoNotOptimize(z);
@@ -45,13 +45,14 @@ void BM_computerzug(benchmark::State& state) { computerzuege(state, stellung(sta
 // 0: the normal initial position; 2 to 5: the middle games (1 is atest).
 BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// The worst-case set: crowded boards.
+// The worst-case set: crowded boards; the second number is the threads
+// (wall-clock time).
 void BM_schwer(benchmark::State& state)
 {
     static const std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
-    computerzuege(state, alle.at(static_cast<std::size_t>(state.range(0))));
+    computerzuege(state, alle.at(static_cast<std::size_t>(state.range(0))), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_schwer)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_schwer)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The rules on the first middle game, where every kind of piece has moves.
 const Brett& mittelspiel()

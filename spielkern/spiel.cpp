@@ -61,13 +61,13 @@ Anfangsstand init(std::span<const std::string> worte)
     return {o.einstellungen, anfang(o.einstellungen.anf), o.einstellungen.beginner};
 }
 
-void spiel(std::span<const std::string> worte)
+void spiel(std::span<const std::string> worte, int faeden)
 {
     try {
         const Anfangsstand start = init(worte);
         info(start.einstellungen);
         ausgabe(start.einstellungen, start.brett);
-        schach(start.einstellungen, 0, start.seite, start.brett);
+        schach(start.einstellungen, 0, start.seite, start.brett, faeden);
     } catch (const Programmende&) {
     }
 }
@@ -146,10 +146,10 @@ void machezug(const Einstellungen& e, Stand& stand, Feld von, Feld nach, std::op
 
 // One turn after another, as an iteration: a game of any length runs in the
 // same memory. One searcher serves the whole game.
-void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett)
+void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett, int faeden)
 {
     Konsolenspur spur(e);
-    Sucher sucher(spur, e.dbg);
+    Sucher sucher(spur, e.dbg, faeden);
     Stand stand{nummer, seite, brett};
     for (;;) {
         if (!e.mensch(stand.seite)) {

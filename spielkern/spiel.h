@@ -14,7 +14,8 @@ namespace wabe {
 
 // Runs the whole program with these command-line words on the console as
 // connected; returns when the program has ended (every end is exit status 0).
-void spiel(std::span<const std::string> worte);
+// The computer searches with `faeden` threads; the game is the same with any.
+void spiel(std::span<const std::string> worte, int faeden = standardFaeden());
 
 // What start-up hands to the game loop. Taking the option words can already
 // end the program (`help`, an unknown word).
@@ -28,7 +29,7 @@ struct Anfangsstand {
 void info(const Einstellungen& e);
 [[noreturn]] void usage();
 
-void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett);
+void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett, int faeden);
 [[nodiscard]] long long nummerinc(Seite seite, long long nummer);
 void imschachhinweis(const Einstellungen& e, const Brett& brett, Seite seite);
 void matthinweis(const Einstellungen& e, const Brett& brett, Seite seite);

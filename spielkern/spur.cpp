@@ -29,14 +29,14 @@ void Konsolenspur::fortschritt(Seite seite, int tiefe)
     wzeichen(fortschrittBasis + tiefe);
 }
 
-void Konsolenspur::dbgliste(Seite seite, const Zugliste& zuege, int tiefe)
+void Konsolenspur::dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe)
 {
     wspieler(e_, seite);
     wvorlage(" (%d) :: ", {tiefe});
     wtext("[");
-    for (const Zug* z = zuege.begin(); z != zuege.end(); ++z) {
-        if (z != zuege.begin()) wtext(",");
-        wzug(*z);
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        if (i > 0) wtext(",");
+        wzug(zuege[i]);
     }
     wtext("]");
     wzeilenende();

@@ -14,7 +14,7 @@ public:
     explicit Konsolenspur(const Einstellungen& e) : e_(e) {}
 
     void fortschritt(Seite seite, int tiefe) override;
-    void dbgliste(Seite seite, const Zugliste& zuege, int tiefe) override;
+    void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) override;
     void dbgzug(Seite seite, Zug zug, int tiefe) override;
     void dbgwert(std::string_view marke, int wert, int tiefe) override;
     void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe) override;

@@ -2,117 +2,335 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "suche.h"
 
-#include "bewertung.h"
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "aufzeichnung.h"
+#include "baumsuche.h"
 
 namespace wabe {
-namespace {
 
-constexpr int alphaStart = -20000;
-constexpr int betaStart = 20000;
+int standardFaeden() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
-}  // namespace
+// The helper threads and what they share with the searcher. Everything but
+// the cancel flags is guarded by `m`.
+//
+// A root move (a "child") is open until a helper takes it up, then running,
+// then done; the searcher takes the done children over in list order, each
+// only when it was searched with the window the children before it give.
+//
+// A child is searched with the window that the values known so far of the
+// children before it give, taken over or not: a search with a wider window
+// than the child's own still tells its value wherever that value changes
+// the window. When a value becomes known, every later child searched with
+// another window than the one now expected is called off or dropped and open
+// again. Until the first child has a value the window is wide open, and a
+// search with it costs many times what the same child costs later, so the
+// first child is searched alone.
+//
+// What a child's search wrote goes with it; what it found that holds for any
+// window stays with the child for its next search.
+struct Sucher::Mannschaft {
+    enum class Stand : std::uint8_t { offen, laeuft, fertig, uebernommen };
+    struct Speicher {
+        Aufzeichnung aufzeichnung{1024};
+        Vorrat vorrat{2048};
+    };
+    struct Kind {
+        Stand stand = Stand::offen;
+        bool belegt = false;  // a helper works with its store, maybe on a search called off
+        int alpha = 0, beta = 0;  // the window it is (being) searched with
+        int wert = 0;
+        long long knoten = 0;
+        Speicher* speicher = nullptr;
+        int helfer = 0;
+        bool hatWert = false;  // some search of it has ended, with `bekannt`
+        int bekannt = 0;
+    };
+    struct Helfer {
+        explicit Helfer(bool spur) : baum(keine, spur) {}
+        KeineAusgabe keine;
+        Baumsuche baum;
+        std::atomic<bool> abbruch{false};
+        std::thread faden;
+    };
 
-// The search goes deeper only after captures: depth 2 and 3 are expanded
-// after a capture, depth 4 never. Everything else is valued statically.
-bool Sucher::istBlatt(int tiefe, bool geschlagen) { return (tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung; }
+    Mannschaft(int anzahl, bool spur);
+    ~Mannschaft();
+    void arbeite(Helfer& h, int nummer);
+    int naechstes() const;
+    std::pair<int, int> fenster(int j);
+    void pruefe();
+    void verwirf(Kind& k);
+    void gibFrei(Kind& k);
+    void ruheNachSuche();
 
-Sucher::Sucher(Suchausgabe& ausgabe, bool spur)
+    // How far past the first child not taken over the helpers may work ahead;
+    // it bounds the stores the children need.
+    const int vorlauf;
+
+    std::mutex m;
+    std::condition_variable arbeit;    // for the helpers: there is a child to take up, or the end
+    std::condition_variable erledigt;  // for the searcher: a child is done, or a helper is idle
+    bool ende = false;
+    bool aktiv = false;  // a search is under way
+    const Brett* brett = nullptr;
+    Seite seite = Seite::we;
+    const Zugliste* zuege = nullptr;
+    std::vector<Kind> kinder;
+    int erstes = 0;  // the first child not taken over; the window is its window
+    int alpha = alphaStart, beta = betaStart;
+    int beschaeftigt = 0;
+    long long verworfen = 0;
+    KeineAusgabe still;
+    std::vector<std::unique_ptr<Speicher>> speicher;
+    std::vector<Speicher*> frei;
+    std::vector<std::unique_ptr<Helfer>> helfer;
+};
+
+Sucher::Mannschaft::Mannschaft(int anzahl, bool spur) : vorlauf(4 * anzahl), kinder(maxZuege)
+{
+    for (int i = 0; i < vorlauf; ++i) {
+        speicher.push_back(std::make_unique<Speicher>());
+        frei.push_back(speicher.back().get());
+    }
+    for (int i = 0; i < anzahl; ++i) helfer.push_back(std::make_unique<Helfer>(spur));
+    for (int i = 0; i < anzahl; ++i) helfer[static_cast<std::size_t>(i)]->faden = std::thread([this, i] {
+        arbeite(*helfer[static_cast<std::size_t>(i)], i);
+    });
+}
+
+Sucher::Mannschaft::~Mannschaft()
+{
+    {
+        const std::lock_guard sperre(m);
+        ende = true;
+    }
+    arbeit.notify_all();
+    for (auto& h : helfer) h->faden.join();
+}
+
+// The first open child within reach whose store is free, or -1.
+int Sucher::Mannschaft::naechstes() const
+{
+    const int bis = erstes == 0 && !kinder[0].hatWert ? 1 : std::min(zuege->anzahl, erstes + vorlauf);
+    for (int j = erstes; j < bis; ++j) {
+        const Kind& k = kinder[static_cast<std::size_t>(j)];
+        if (k.stand == Stand::offen && !k.belegt) return j;
+    }
+    return -1;
+}
+
+// The window expected for child j.
+std::pair<int, int> Sucher::Mannschaft::fenster(int j)
+{
+    Schleife s{seite, alpha, beta};
+    for (int i = erstes; i < j; ++i) {
+        const Kind& k = kinder[static_cast<std::size_t>(i)];
+        if (k.hatWert) (void)s.nimm(i, zuege->anzahl, zuege->zuege[static_cast<std::size_t>(i)], k.bekannt, still, false, 0);
+    }
+    return {s.alpha, s.beta};
+}
+
+// Every child searched, or being searched, with another window than the one
+// now expected is called off or dropped.
+void Sucher::Mannschaft::pruefe()
+{
+    for (int j = erstes; j < zuege->anzahl; ++j) {
+        Kind& k = kinder[static_cast<std::size_t>(j)];
+        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && fenster(j) != std::pair{k.alpha, k.beta})
+            verwirf(k);
+    }
+}
+
+// A child's result, or its search under way, no longer counts: it is open
+// again, and what it wrote is dropped (a helper still at work drops it).
+void Sucher::Mannschaft::verwirf(Kind& k)
+{
+    if (k.stand == Stand::laeuft) {
+        helfer[static_cast<std::size_t>(k.helfer)]->abbruch.store(true, std::memory_order_relaxed);
+    } else if (k.stand == Stand::fertig) {
+        verworfen += k.knoten;
+        k.speicher->aufzeichnung.leeren();
+    }
+    k.stand = Stand::offen;
+}
+
+// The child's store goes back, emptied.
+void Sucher::Mannschaft::gibFrei(Kind& k)
+{
+    if (!k.speicher) return;
+    k.speicher->aufzeichnung.leeren();
+    k.speicher->vorrat.leeren();
+    frei.push_back(k.speicher);
+    k.speicher = nullptr;
+}
+
+void Sucher::Mannschaft::arbeite(Helfer& h, int nummer)
+{
+    std::unique_lock sperre(m);
+    for (;;) {
+        int j = -1;
+        while (!ende && (!aktiv || (j = naechstes()) < 0)) arbeit.wait(sperre);
+        if (ende) return;
+        Kind& k = kinder[static_cast<std::size_t>(j)];
+        k.stand = Stand::laeuft;
+        k.belegt = true;
+        std::tie(k.alpha, k.beta) = fenster(j);
+        k.helfer = nummer;
+        if (!k.speicher) {
+            k.speicher = frei.back();
+            frei.pop_back();
+        }
+        h.abbruch.store(false, std::memory_order_relaxed);
+        ++beschaeftigt;
+        Speicher& s = *k.speicher;
+        const Zug zug = zuege->zuege[static_cast<std::size_t>(j)];
+        const Brett& vorher = *brett;
+        const Seite seiteVorher = seite;
+        const int fensterAlpha = k.alpha, fensterBeta = k.beta;
+        // Only a child searched ahead can be searched again; the first child
+        // not taken over has its final window and needs no store.
+        const bool vorraten = j != erstes || !s.vorrat.leer();
+        sperre.unlock();
+
+        Brett kind;
+        (void)ziehe(vorher, zug, kind);
+        h.baum.ausgabeNach(s.aufzeichnung);
+        h.baum.abbruchDurch(&h.abbruch);
+        h.baum.knoten = 0;
+        const int w = vorraten ? h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, s.vorrat).wert
+                               : h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, 1).wert;
+
+        sperre.lock();
+        --beschaeftigt;
+        k.belegt = false;
+        if (h.abbruch.load(std::memory_order_relaxed)) {
+            verworfen += h.baum.knoten;
+            s.aufzeichnung.leeren();
+            arbeit.notify_all();  // the child can be taken up again
+        } else {
+            k.stand = Stand::fertig;
+            k.wert = w;
+            k.knoten = h.baum.knoten;
+            k.hatWert = true;
+            k.bekannt = w;
+            pruefe();
+            arbeit.notify_all();
+        }
+        erledigt.notify_all();
+    }
+}
+
+// After a search, or when it ends early: the helpers stop what they do, and
+// what nobody took over is dropped.
+void Sucher::Mannschaft::ruheNachSuche()
+{
+    std::unique_lock sperre(m);
+    aktiv = false;
+    for (int j = erstes; j < zuege->anzahl; ++j) {
+        Kind& k = kinder[static_cast<std::size_t>(j)];
+        if (k.stand == Stand::laeuft || k.stand == Stand::fertig) verwirf(k);
+    }
+    erledigt.wait(sperre, [this] { return beschaeftigt == 0; });
+    for (int j = erstes; j < zuege->anzahl; ++j) gibFrei(kinder[static_cast<std::size_t>(j)]);
+}
+
+Sucher::Sucher(Suchausgabe& ausgabe, bool spur, int faeden)
     : ausgabe_(ausgabe),
       spur_(spur),
-      listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>()),
-      blattwerte_(std::make_unique<std::array<Blattwerte, tiefsteErweiterung + 1>>())
+      baum_(std::make_unique<Baumsuche>(ausgabe, spur)),
+      mannschaft_(faeden > 1 ? std::make_unique<Mannschaft>(faeden, spur) : nullptr)
 {
 }
+
+Sucher::~Sucher() = default;
+
+long long Sucher::verworfen() const { return mannschaft_ ? mannschaft_->verworfen : 0; }
+
+int Sucher::faeden() const { return mannschaft_ ? static_cast<int>(mannschaft_->helfer.size()) : 1; }
 
 Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
 {
     ++knoten_;
-    Zugliste& zuege = (*listen_)[0];
+    Zugliste& zuege = baum_->liste(0);
     erlaubterzug(brett, seite, zuege);
-    if (zuege.empty()) return ohneZug(brett, seite, 0);
-    const Ergebnis e = minimaxliste(brett, seite, zuege, alphaStart, betaStart, 0);
+    if (zuege.empty()) return baum_->ohneZug(brett, seite, 0);
+    if (mannschaft_ && zuege.anzahl > 1) return wurzel(brett, seite, zuege);
+    baum_->knoten = 0;
+    const Ergebnis e = baum_->minimaxliste(brett, seite, zuege, alphaStart, betaStart, 0);
+    knoten_ += baum_->knoten;
     return Computerzug{e.zug.von, e.zug.nach, e.wert};
 }
 
-// A side without a legal move is mated when its king is attacked, else
-// stalemated. Deeper in the tree this is just the position's value.
-Ende Sucher::ohneZug(const Brett& brett, Seite seite, int tiefe)
+// The root with its children searched by the helpers: taken over in list
+// order, as one thread would have searched them.
+Suchergebnis Sucher::wurzel(const Brett& brett, Seite seite, const Zugliste& zuege)
 {
-    if (imschach(brett, seite)) {
-        if (spur_) ausgabe_.dbgwert("w matt  wert", mattwert(seite), tiefe);
-        return Ende::matt;
+    Mannschaft& t = *mannschaft_;
+    ausgabe_.fortschritt(seite, 0);
+    if (spur_) ausgabe_.dbgliste(seite, zuege, 0);
+    {
+        const std::lock_guard sperre(t.m);
+        t.brett = &brett;
+        t.seite = seite;
+        t.zuege = &zuege;
+        t.erstes = 0;
+        t.alpha = alphaStart;
+        t.beta = betaStart;
+        for (int j = 0; j < zuege.anzahl; ++j) {
+            t.kinder[static_cast<std::size_t>(j)].stand = Mannschaft::Stand::offen;
+            t.kinder[static_cast<std::size_t>(j)].hatWert = false;
+        }
+        t.aktiv = true;
     }
-    if (spur_) ausgabe_.dbgwert("patt  wert", 0, tiefe);
-    return Ende::patt;
-}
+    t.arbeit.notify_all();
+    struct Ruhe {
+        Mannschaft& t;
+        ~Ruhe() { t.ruheNachSuche(); }
+    } ruhe{t};  // also when writing ends the program
 
-// An expanded position.
-Sucher::Ergebnis Sucher::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
-{
-    ++knoten_;
-    Zugliste& zuege = (*listen_)[static_cast<std::size_t>(tiefe)];
-    erlaubterzug(brett, seite, zuege);
-    return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
-}
-
-Sucher::Ergebnis Sucher::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
-                                      int tiefe)
-{
-    if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
-    ausgabe_.fortschritt(seite, tiefe);
-    if (spur_) ausgabe_.dbgliste(seite, zuege, tiefe);
-    const Ergebnis e = besterzug(brett, seite, zuege, alpha, beta, tiefe);
-    if (spur_) ausgabe_.dbgbester(seite, e.zug, e.wert, tiefe);
-    return e;
-}
-
-// The moves in list order, each child with the window current when its move
-// comes up. After every move but the last: first the cut-off test, then the
-// window update. Among equal values the earlier move stays.
-Sucher::Ergebnis Sucher::besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
-                                   int tiefe)
-{
-    Blattwerte& blattwerte = (*blattwerte_)[static_cast<std::size_t>(tiefe)];
-    bool vorbereitet = false;
-    Ergebnis bester{};
+    Schleife schleife{seite, alphaStart, betaStart};
     for (int i = 0; i < zuege.anzahl; ++i) {
-        const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        const Brett::Code opfer = brett.belegung[m.nach];  // moves never go onto the mover's own pieces
-        int w;
-        if (istBlatt(tiefe + 1, opfer != leeresFeld)) {
-            if (!vorbereitet) {
-                blattwerte.vorbereiten(brett, seite);
-                vorbereitet = true;
+        Mannschaft::Kind& k = t.kinder[static_cast<std::size_t>(i)];
+        {
+            std::unique_lock sperre(t.m);
+            for (;;) {
+                if (k.stand == Mannschaft::Stand::fertig) {
+                    if (k.alpha == t.alpha && k.beta == t.beta) break;
+                    t.verwirf(k);
+                    t.arbeit.notify_all();
+                }
+                t.erledigt.wait(sperre);
             }
-            if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
-            ++knoten_;
-            w = blattwerte.wert(brett, m);
-            if (spur_) ausgabe_.dbgwert("wert", w, tiefe + 1);
-        } else {
-            Brett kind;
-            (void)ziehe(brett, m, kind);
-            if (spur_) ausgabe_.dbgzug(seite, m, tiefe);
-            w = minimax(kind, gegner(seite), alpha, beta, tiefe + 1).wert;
+            k.stand = Mannschaft::Stand::uebernommen;
         }
-        if (i == 0 || (seite == Seite::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
-        if (i == zuege.anzahl - 1) break;
-        if (seite == Seite::sw && w < alpha) {
-            if (spur_) ausgabe_.dbgalphaschnitt(m, w, alpha, tiefe);
-            return {m, w};
+        const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
+        if (spur_) ausgabe_.dbgzug(seite, m, 0);
+        k.speicher->aufzeichnung.abspielen(ausgabe_);
+        knoten_ += k.knoten;
+        const bool schluss = schleife.nimm(i, zuege.anzahl, m, k.wert, ausgabe_, spur_, 0);
+        {
+            const std::lock_guard sperre(t.m);
+            t.gibFrei(k);
+            t.erstes = i + 1;
+            if (schleife.alpha != t.alpha || schleife.beta != t.beta) {
+                t.alpha = schleife.alpha;
+                t.beta = schleife.beta;
+                t.pruefe();
+            }
         }
-        if (seite == Seite::we && w > beta) {
-            if (spur_) ausgabe_.dbgbetaschnitt(m, w, beta, tiefe);
-            return {m, w};
-        }
-        if (seite == Seite::we && w > alpha) {
-            alpha = w;
-            if (spur_) ausgabe_.dbgwert("alpha", w, tiefe);
-        } else if (seite == Seite::sw && w < beta) {
-            beta = w;
-            if (spur_) ausgabe_.dbgwert("beta", w, tiefe);
-        }
+        t.arbeit.notify_all();
+        if (schluss) break;
     }
-    return bester;
+    if (spur_) ausgabe_.dbgbester(seite, schleife.bester.zug, schleife.bester.wert, 0);
+    return Computerzug{schleife.bester.zug.von, schleife.bester.zug.nach, schleife.bester.wert};
 }
 
 }  // namespace wabe

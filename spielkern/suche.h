@@ -4,8 +4,8 @@
 // moves, two plies deep and up to four along lines of captures.
 #pragma once
 
-#include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -36,7 +36,7 @@ constexpr int fortschrittBasis = 32;
 class Suchausgabe {
 public:
     virtual void fortschritt(Seite seite, int tiefe) = 0;
-    virtual void dbgliste(Seite seite, const Zugliste& zuege, int tiefe) = 0;
+    virtual void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) = 0;
     virtual void dbgzug(Seite seite, Zug zug, int tiefe) = 0;
     virtual void dbgwert(std::string_view marke, int wert, int tiefe) = 0;
     virtual void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe) = 0;
@@ -51,7 +51,7 @@ protected:
 class KeineAusgabe final : public Suchausgabe {
 public:
     void fortschritt(Seite, int) override {}
-    void dbgliste(Seite, const Zugliste&, int) override {}
+    void dbgliste(Seite, std::span<const Zug>, int) override {}
     void dbgzug(Seite, Zug, int) override {}
     void dbgwert(std::string_view, int, int) override {}
     void dbgalphaschnitt(Zug, int, int, int) override {}
@@ -59,36 +59,50 @@ public:
     void dbgbester(Seite, Zug, int, int) override {}
 };
 
+class Baumsuche;
+
+// How many threads a searcher uses unless told otherwise: one per hardware
+// thread of the machine.
+[[nodiscard]] int standardFaeden();
+
 // One searcher serves a whole game: it owns the move lists of every depth
 // that can be expanded, so a search allocates nothing, and counts the
 // positions it has valued. Each search is independent of the ones before.
+//
+// With more than one thread, the moves of the root are searched side by side:
+// each with the window the root has when the move is taken up, in the hope
+// that the moves before it will not change it. A move whose window did change
+// is searched again; its first result and everything it wrote are dropped.
+// What a move's search writes is kept until every move before it is done, so
+// the output, the values and the positions counted are those of one thread,
+// byte for byte. The threads are started with the searcher and wait between
+// searches.
 class Sucher {
 public:
-    Sucher(Suchausgabe& ausgabe, bool spur);
+    Sucher(Suchausgabe& ausgabe, bool spur, int faeden = standardFaeden());
+    ~Sucher();
+    Sucher(const Sucher&) = delete;
+    Sucher& operator=(const Sucher&) = delete;
 
     [[nodiscard]] Suchergebnis computerzug(const Brett& brett, Seite seite);
 
-    // Positions valued since this searcher was made (one per call of minimax).
+    // Positions valued since this searcher was made (one per call of minimax),
+    // counted as one thread counts them.
     [[nodiscard]] long long knoten() const { return knoten_; }
+    // Positions valued in searches that were dropped because their window had
+    // changed (always 0 with one thread).
+    [[nodiscard]] long long verworfen() const;
+    [[nodiscard]] int faeden() const;
 
 private:
-    static constexpr int tiefsteErweiterung = 3;  // positions deeper than this are never expanded
+    struct Mannschaft;
 
-    struct Ergebnis {
-        Zug zug;  // undefined where the position was valued statically
-        int wert;
-    };
-
-    static bool istBlatt(int tiefe, bool geschlagen);
-    Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
-    Ergebnis minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
-    Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
-    Ende ohneZug(const Brett& brett, Seite seite, int tiefe);
+    Suchergebnis wurzel(const Brett& brett, Seite seite, const Zugliste& zuege);
 
     Suchausgabe& ausgabe_;
     bool spur_;
-    std::unique_ptr<std::array<Zugliste, tiefsteErweiterung + 1>> listen_;
-    std::unique_ptr<std::array<Blattwerte, tiefsteErweiterung + 1>> blattwerte_;  // per depth
+    std::unique_ptr<Baumsuche> baum_;
+    std::unique_ptr<Mannschaft> mannschaft_;  // only with more than one thread
     long long knoten_ = 0;
 };
 

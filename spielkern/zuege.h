@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Zugliste {
     const Zug* begin() const { return zuege.data(); }
     const Zug* end() const { return zuege.data() + anzahl; }
     bool empty() const { return anzahl == 0; }
+    operator std::span<const Zug>() const { return {begin(), end()}; }
 };
 
 struct Zugergebnis {

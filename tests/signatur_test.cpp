@@ -41,7 +41,8 @@ constexpr long long gesamtF = 27283;
 TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = test::aufW();
-    test::pruefeSignatur(bench::benchstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF);
+    for (const int faeden : {1, 2, 3, 8})
+        test::pruefeSignatur(bench::benchstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
 }
 
 TEST(Signatur, BenchstellungenSindGueltigeBretter)

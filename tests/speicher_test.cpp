@@ -27,18 +27,24 @@ void zaehlerSiehtDenHeap()
     ASSERT_EQ(beweis[99], 7);
 }
 
+// With one thread and with several: the helpers' threads and stores are made
+// with the searcher, and a move of the opening fits in them.
 TEST(Speicher, DerSucherHoltNachSeinerErstellungKeinenSpeicher)
 {
     zaehlerSiehtDenHeap();
-    KeineAusgabe still;
-    Sucher sucher(still, false);
-    const Brett brett = anfang(Anfang::anormal);
-    const long vorher = test::heapanforderungen();
-    const Suchergebnis ergebnis = sucher.computerzug(brett, Seite::we);
-    const long nachher = test::heapanforderungen();
-    EXPECT_GT(sucher.knoten(), 0);
-    ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
-    EXPECT_EQ(nachher - vorher, 0);
+    for (const int faeden : {1, 3}) {
+        KeineAusgabe still;
+        Sucher sucher(still, false, faeden);
+        const Brett brett = anfang(Anfang::anormal);
+        const long vorher = test::heapanforderungen();
+        for (const Seite seite : {Seite::we, Seite::sw}) {
+            const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
+            ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
+        }
+        const long nachher = test::heapanforderungen();
+        EXPECT_GT(sucher.knoten(), 0);
+        EXPECT_EQ(nachher - vorher, 0) << faeden << " threads";
+    }
 }
 
 TEST(Speicher, EinComputerzugMitSpurAufDieKonsoleHoltKeinenSpeicher)

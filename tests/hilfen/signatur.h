@@ -25,12 +25,14 @@ struct Signatur {
 using Signaturen = std::map<std::string, Signatur, std::less<>>;
 
 // Each position (with `name`, `figuren` in board order and the side to move
-// `seite`) searched once by one searcher; every position must be pinned.
+// `seite`) searched once by one searcher with `faeden` threads; every
+// position must be pinned.
 template <class Stellungen>
-void pruefeSignatur(const Stellungen& stellungen, const Signaturen& erwartet, long long gesamtErwartet)
+void pruefeSignatur(const Stellungen& stellungen, const Signaturen& erwartet, long long gesamtErwartet, int faeden)
 {
+    SCOPED_TRACE(std::to_string(faeden) + " threads");
     KeineAusgabe still;
-    Sucher sucher(still, false);
+    Sucher sucher(still, false, faeden);
     long long gesamt = 0;
     std::size_t gesehen = 0;
     for (const auto& s : stellungen) {

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The search with several threads writes, chooses and counts exactly what
+// it does with one: progress marks, trace, move, value and positions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "../bench/schwer.h"
+#include "../bench/stellungen.h"
+#include "brett.h"
+#include "einstellungen.h"
+#include "konsole.h"
+#include "spiel.h"
+#include "spur.h"
+#include "suche.h"
+#include "zuege.h"
+#include "hilfen/spieltest.h"
+
+namespace wabe {
+namespace {
+
+struct Stellung {
+    std::string name;
+    Brett brett;
+    Seite seite;
+};
+
+// Random boards as a person might set them up: one king each (sometimes
+// none), 4 to 40 other pieces of every kind, either side to move; never one
+// where the side to move could take the king.
+std::vector<Stellung> zufallsstellungen(int anzahl)
+{
+    bench::schwer::Zufall z(0x5eed'0f'7a11e1ULL);
+    std::vector<Stellung> alle;
+    while (static_cast<int>(alle.size()) < anzahl) {
+        const std::size_t viele = static_cast<std::size_t>(6 + z.bis(37));
+        const std::vector<Feld> felder = bench::schwer::waehleFelder(z, viele);
+        std::vector<Figur> figuren;
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            const Seite seite = z.bis(2) == 0 ? Seite::we : Seite::sw;
+            Figurtyp typ = static_cast<Figurtyp>(z.bis(5));  // b s l t d
+            if (i < 2 && z.bis(8) != 0) typ = Figurtyp::k;
+            figuren.push_back({i < 2 ? (i == 0 ? Seite::we : Seite::sw) : seite, typ, felder[i]});
+        }
+        const Brett brett = brettAus(figuren);
+        const Seite seite = z.bis(2) == 0 ? Seite::we : Seite::sw;
+        if (imschach(brett, gegner(seite))) continue;
+        alle.push_back({"zufall" + std::to_string(alle.size()), brett, seite});
+    }
+    return alle;
+}
+
+std::vector<Stellung> stellungen()
+{
+    std::vector<Stellung> alle;
+    for (const auto& s : bench::benchstellungen())
+        alle.push_back({std::string(s.name), brettAus({s.figuren.begin(), s.figuren.end()}), s.seite});
+    for (Stellung& s : zufallsstellungen(24)) alle.push_back(std::move(s));
+    return alle;
+}
+
+struct Lauf {
+    std::string ausgabe;
+    Suchergebnis ergebnis;
+    long long knoten;
+};
+
+// Every position searched in turn by one searcher with this many threads, as
+// the console shows it.
+std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg)
+{
+    konsole::verbindeSpeicher("");
+    Einstellungen e;
+    e.dbg = dbg;
+    Konsolenspur spur(e);
+    Sucher sucher(spur, dbg, faeden);
+    EXPECT_EQ(sucher.faeden(), faeden);
+    std::vector<Lauf> laeufe;
+    for (const Stellung& s : alle) {
+        const long long vorher = sucher.knoten();
+        const Suchergebnis ergebnis = sucher.computerzug(s.brett, s.seite);
+        laeufe.push_back({konsole::nimmAusgabe(), ergebnis, sucher.knoten() - vorher});
+    }
+    return laeufe;
+}
+
+class Parallelsuche : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Parallelsuche, SchreibtWaehltUndZaehltWieEinFaden)
+{
+    const bool dbg = GetParam();
+    const std::vector<Stellung> alle = stellungen();
+    const std::vector<Lauf> allein = suche(alle, 1, dbg);
+    std::size_t geschrieben = 0;
+    for (const Lauf& l : allein) geschrieben += l.ausgabe.size();
+    ASSERT_GT(geschrieben, 10000U);
+    for (const int faeden : {2, 3, 8}) {
+        const std::vector<Lauf> laeufe = suche(alle, faeden, dbg);
+        ASSERT_EQ(laeufe.size(), alle.size());
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            const std::string wo = alle[i].name + " with " + std::to_string(faeden) + " threads";
+            EXPECT_TRUE(laeufe[i].ausgabe == allein[i].ausgabe) << wo;
+            EXPECT_EQ(laeufe[i].ergebnis, allein[i].ergebnis) << wo;
+            EXPECT_EQ(laeufe[i].knoten, allein[i].knoten) << wo;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MitUndOhneSpur, Parallelsuche, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "debug" : "still"; });
+
+// The random boards must give the search something to do in parallel: many
+// root moves, and windows that change, so that work is really thrown away.
+TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
+{
+    const std::vector<Stellung> alle = zufallsstellungen(24);
+    KeineAusgabe still;
+    Sucher sucher(still, false, 8);
+    for (const Stellung& s : alle) (void)sucher.computerzug(s.brett, s.seite);
+    EXPECT_GT(sucher.verworfen(), 0);
+}
+
+// ---- whole games ----------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+std::string lies(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+// Every transcript of this board, played in-process with several threads:
+// the same bytes as the program writes with any.
+TEST(Parallelsuche, TranskripteMitMehrerenFaeden)
+{
+    const fs::path ordner = fs::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung);
+    std::vector<fs::path> faelle;
+    for (const auto& eintrag : fs::directory_iterator(ordner))
+        if (eintrag.path().extension() == ".out") faelle.push_back(fs::path(eintrag.path()).replace_extension());
+    ASSERT_GT(faelle.size(), 20U);
+    for (const fs::path& fall : faelle) {
+        std::vector<std::string> worte;
+        std::istringstream zeilen(lies(fs::path(fall).replace_extension(".args")));
+        for (std::string zeile; std::getline(zeilen, zeile);) worte.push_back(zeile);
+        const std::string eingabe = lies(fs::path(fall).replace_extension(".in"));
+        const std::string erwartet = lies(fs::path(fall).replace_extension(".out"));
+        for (const int faeden : {3, 8}) {
+            konsole::verbindeSpeicher(eingabe);  // the console reads it where it is
+            konsole::begrenzeAusgabe(erwartet.size() + 4096);
+            spiel(worte, faeden);
+            EXPECT_TRUE(konsole::nimmAusgabe() == erwartet) << fall.filename() << " with " << faeden << " threads";
+        }
+    }
+    konsole::verbindeSpeicher("");
+}
+
+}  // namespace
+}  // namespace wabe
