@@ -5,8 +5,8 @@
 // valued as the time a search takes. Each root move's search costs what one
 // thread values below it with the window it is given (searched for real);
 // the helpers take the moves up, are called off and start again exactly as
-// the searcher's helpers do. Searching again is counted in full, as if the
-// store of a called-off search were empty, so the figures are a lower bound.
+// the searcher's helpers do. Locking, waking and the cores' shared caches
+// cost nothing here, so real machines come out somewhat lower.
 //
 //   teilung_w [schwer] [faeden=N ...]      (default: 2 4 8 16)
 //   (or through the dispatcher: teilung w [schwer] [faeden=N ...])
@@ -90,7 +90,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
         int wert = 0;
     };
     const int n = wurzel.zuege().anzahl;
-    const int vorlauf = 4 * p;
+    const int vorlauf = 8 * p;
     std::vector<Kind> kinder(static_cast<std::size_t>(n));
     Schleife schleife{seite, alphaStart, betaStart};
     KeineAusgabe still;

@@ -6,9 +6,7 @@
 
 #include <array>
 #include <atomic>
-#include <limits>
 #include <memory>
-#include <vector>
 
 #include "bewertung.h"
 #include "suche.h"
@@ -60,34 +58,6 @@ struct Schleife {
     }
 };
 
-// What a search below one root move found that does not depend on its window:
-// the moves of every position it expanded and the static value of every leaf
-// it valued. When the same subtree is searched again with another window, it
-// visits the same positions in the same order, or fewer, and takes from here
-// what is known instead of working it out again.
-struct Vorrat {
-    static constexpr int unbekannt = std::numeric_limits<int>::min();
-    struct Knoten {
-        int anfang;  // its moves are zuege[anfang .. anfang + anzahl)
-        int anzahl;
-    };
-    struct Eintrag {
-        Zug zug;
-        // A leaf: its value; an expanded child: its entry in `knoten`;
-        // unbekannt until the search has been there.
-        int ergebnis;
-    };
-    std::vector<Knoten> knoten;  // knoten[0]: the position after the root move
-    std::vector<Eintrag> zuege;
-
-    // Room for a subtree of about this many positions before the first allocation.
-    explicit Vorrat(std::size_t platz);
-    [[nodiscard]] bool leer() const { return knoten.empty(); }
-    void leeren();
-    // Takes the moves of a newly expanded position; returns its entry.
-    int neu(const Zugliste& liste);
-};
-
 // One thread's search state: the move lists and leaf values of every depth
 // that can be expanded, so a search allocates nothing, and the count of the
 // positions it has valued. It writes to the output it is given. A search can
@@ -104,9 +74,6 @@ public:
 
     // An expanded position at `tiefe`, with its moves generated.
     Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
-    // The same for the position after a root move, keeping what it finds in
-    // `vorrat` and taking from there what an earlier search of it found.
-    Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, Vorrat& vorrat);
     // The same for a list of moves already generated (empty: mate or stalemate).
     Ergebnis minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
     Ende ohneZug(const Brett& brett, Seite seite, int tiefe);
@@ -117,20 +84,11 @@ public:
 
 private:
     static bool istBlatt(int tiefe, bool geschlagen);
-    // `platz`, `eintrag`: where the position is kept in `vorrat_` (with a store only).
-    template <bool mitVorrat>
-    Ergebnis knotenwert(const Brett& brett, Seite seite, int alpha, int beta, int tiefe, int platz);
-    template <bool mitVorrat>
-    Ergebnis ausListe(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe,
-                   int eintrag);
-    template <bool mitVorrat>
-    Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe,
-                       int eintrag);
+    Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
 
     Suchausgabe* ausgabe_;
     bool spur_;
     const std::atomic<bool>* abbruch_;
-    Vorrat* vorrat_ = nullptr;
     std::unique_ptr<std::array<Zugliste, tiefsteErweiterung + 1>> listen_;
     std::unique_ptr<std::array<Blattwerte, tiefsteErweiterung + 1>> blattwerte_;  // per depth
 };

@@ -34,21 +34,17 @@ int standardFaeden() { return std::max(1, static_cast<int>(std::thread::hardware
 // search with it costs many times what the same child costs later, so the
 // first child is searched alone.
 //
-// What a child's search wrote goes with it; what it found that holds for any
-// window stays with the child for its next search.
+// What a child's search wrote is kept with the child until it is taken over
+// or dropped.
 struct Sucher::Mannschaft {
     enum class Stand : std::uint8_t { offen, laeuft, fertig, uebernommen };
-    struct Speicher {
-        Aufzeichnung aufzeichnung{1024};
-        Vorrat vorrat{2048};
-    };
     struct Kind {
         Stand stand = Stand::offen;
-        bool belegt = false;  // a helper works with its store, maybe on a search called off
+        bool belegt = false;  // a helper writes to its recording, maybe in a search called off
         int alpha = 0, beta = 0;  // the window it is (being) searched with
         int wert = 0;
         long long knoten = 0;
-        Speicher* speicher = nullptr;
+        Aufzeichnung* aufzeichnung = nullptr;
         int helfer = 0;
         bool hatWert = false;  // some search of it has ended, with `bekannt`
         int bekannt = 0;
@@ -72,7 +68,7 @@ struct Sucher::Mannschaft {
     void ruheNachSuche();
 
     // How far past the first child not taken over the helpers may work ahead;
-    // it bounds the stores the children need.
+    // it bounds the recordings the children need.
     const int vorlauf;
 
     std::mutex m;
@@ -89,16 +85,16 @@ struct Sucher::Mannschaft {
     int beschaeftigt = 0;
     long long verworfen = 0;
     KeineAusgabe still;
-    std::vector<std::unique_ptr<Speicher>> speicher;
-    std::vector<Speicher*> frei;
+    std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen;
+    std::vector<Aufzeichnung*> frei;
     std::vector<std::unique_ptr<Helfer>> helfer;
 };
 
-Sucher::Mannschaft::Mannschaft(int anzahl, bool spur) : vorlauf(4 * anzahl), kinder(maxZuege)
+Sucher::Mannschaft::Mannschaft(int anzahl, bool spur) : vorlauf(8 * anzahl), kinder(maxZuege)
 {
     for (int i = 0; i < vorlauf; ++i) {
-        speicher.push_back(std::make_unique<Speicher>());
-        frei.push_back(speicher.back().get());
+        aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(256));
+        frei.push_back(aufzeichnungen.back().get());
     }
     for (int i = 0; i < anzahl; ++i) helfer.push_back(std::make_unique<Helfer>(spur));
     for (int i = 0; i < anzahl; ++i) helfer[static_cast<std::size_t>(i)]->faden = std::thread([this, i] {
@@ -116,7 +112,7 @@ Sucher::Mannschaft::~Mannschaft()
     for (auto& h : helfer) h->faden.join();
 }
 
-// The first open child within reach whose store is free, or -1.
+// The first open child within reach whose recording is free, or -1.
 int Sucher::Mannschaft::naechstes() const
 {
     const int bis = erstes == 0 && !kinder[0].hatWert ? 1 : std::min(zuege->anzahl, erstes + vorlauf);
@@ -157,19 +153,18 @@ void Sucher::Mannschaft::verwirf(Kind& k)
         helfer[static_cast<std::size_t>(k.helfer)]->abbruch.store(true, std::memory_order_relaxed);
     } else if (k.stand == Stand::fertig) {
         verworfen += k.knoten;
-        k.speicher->aufzeichnung.leeren();
+        k.aufzeichnung->leeren();
     }
     k.stand = Stand::offen;
 }
 
-// The child's store goes back, emptied.
+// The child's recording goes back, emptied.
 void Sucher::Mannschaft::gibFrei(Kind& k)
 {
-    if (!k.speicher) return;
-    k.speicher->aufzeichnung.leeren();
-    k.speicher->vorrat.leeren();
-    frei.push_back(k.speicher);
-    k.speicher = nullptr;
+    if (!k.aufzeichnung) return;
+    k.aufzeichnung->leeren();
+    frei.push_back(k.aufzeichnung);
+    k.aufzeichnung = nullptr;
 }
 
 void Sucher::Mannschaft::arbeite(Helfer& h, int nummer)
@@ -184,36 +179,32 @@ void Sucher::Mannschaft::arbeite(Helfer& h, int nummer)
         k.belegt = true;
         std::tie(k.alpha, k.beta) = fenster(j);
         k.helfer = nummer;
-        if (!k.speicher) {
-            k.speicher = frei.back();
+        if (!k.aufzeichnung) {
+            k.aufzeichnung = frei.back();
             frei.pop_back();
         }
         h.abbruch.store(false, std::memory_order_relaxed);
         ++beschaeftigt;
-        Speicher& s = *k.speicher;
+        Aufzeichnung& a = *k.aufzeichnung;
         const Zug zug = zuege->zuege[static_cast<std::size_t>(j)];
         const Brett& vorher = *brett;
         const Seite seiteVorher = seite;
         const int fensterAlpha = k.alpha, fensterBeta = k.beta;
-        // Only a child searched ahead can be searched again; the first child
-        // not taken over has its final window and needs no store.
-        const bool vorraten = j != erstes || !s.vorrat.leer();
         sperre.unlock();
 
         Brett kind;
         (void)ziehe(vorher, zug, kind);
-        h.baum.ausgabeNach(s.aufzeichnung);
+        h.baum.ausgabeNach(a);
         h.baum.abbruchDurch(&h.abbruch);
         h.baum.knoten = 0;
-        const int w = vorraten ? h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, s.vorrat).wert
-                               : h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, 1).wert;
+        const int w = h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, 1).wert;
 
         sperre.lock();
         --beschaeftigt;
         k.belegt = false;
         if (h.abbruch.load(std::memory_order_relaxed)) {
             verworfen += h.baum.knoten;
-            s.aufzeichnung.leeren();
+            a.leeren();
             arbeit.notify_all();  // the child can be taken up again
         } else {
             k.stand = Stand::fertig;
@@ -313,7 +304,7 @@ Suchergebnis Sucher::wurzel(const Brett& brett, Seite seite, const Zugliste& zue
         }
         const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
         if (spur_) ausgabe_.dbgzug(seite, m, 0);
-        k.speicher->aufzeichnung.abspielen(ausgabe_);
+        k.aufzeichnung->abspielen(ausgabe_);
         knoten_ += k.knoten;
         const bool schluss = schleife.nimm(i, zuege.anzahl, m, k.wert, ausgabe_, spur_, 0);
         {
