@@ -8,7 +8,6 @@
 
 namespace wabe {
 
-using regeln::fuerPseudozuege;
 using regeln::fuerZiele;
 
 std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von)
@@ -75,10 +74,27 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
     return e;
 }
 
+// Every target is written and the end moves on only when the target is free:
+// on a crowded board, whether the next field holds an own piece cannot be
+// guessed, and a store costs less than a wrong guess. The end is a local
+// pointer, as a count kept in the list would be read back after every byte
+// stored. The list has room for the one move written beyond its end.
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
-    zuege.anzahl = 0;
-    fuerPseudozuege(brett, seite, [&](Zug z) { zuege.add(z); });
+    const Brett::Code eigen = seitenbit(seite);
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
+    Zug* ende = zuege.zuege.data();
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const int von = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = brett.belegung[static_cast<std::size_t>(von)];
+        if ((c & schwarzBit) != eigen) continue;
+        const Figurtyp typ = typVon(c);
+        fuerZiele(brett, typ, von, [&](int n) {
+            *ende = Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)};
+            ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
+        });
+    }
+    zuege.anzahl = static_cast<int>(ende - zuege.zuege.data());
 }
 
 // Counts what `potentiellerzug` would list, without listing it: the order of

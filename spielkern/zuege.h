@@ -58,6 +58,8 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
     if (opfer != leeresFeld) material -= wertfigur(seiteVon(opfer), typVon(opfer));
     return material;
 }
+// The pseudo-legal moves of a side: piece by piece in board order, targets in
+// their order, targets held by the side's own pieces left out.
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege);
 void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege);
 [[nodiscard]] bool imschach(const Brett& brett, Seite seite);
@@ -134,24 +136,6 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
     case Figurtyp::k: springe(zieltabellen.koenig[f], besuch); break;
     case Figurtyp::s: springe(zieltabellen.springer[f], besuch); break;
     case Figurtyp::b: bauer(b, von, besuch); break;
-    }
-}
-
-// The pseudo-legal moves of a side: piece by piece in board order, targets in
-// their order, targets held by the side's own pieces left out.
-template <class Besuch>
-inline void fuerPseudozuege(const Brett& b, Seite seite, Besuch&& besuch)
-{
-    const Brett::Code eigen = seitenbit(seite);
-    for (int i = 0; i < b.anzahl; ++i) {
-        const int von = b.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
-        if ((c & schwarzBit) != eigen) continue;
-        const Figurtyp typ = typVon(c);
-        fuerZiele(b, typ, von, [&](int n) {
-            Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
-            if (ziel == leeresFeld || (ziel & schwarzBit) != eigen) besuch(Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)});
-        });
     }
 }
 
