@@ -23,7 +23,8 @@ void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
 {
     b.seite = seite;
     b.summe = 0;
-    b.bauern = b.springer = b.koenige = b.geraden = b.diagonalen = false;
+    b.bauern = b.springer = b.koenige = false;
+    b.gleiterRichtungen = 0;
     b.erreicht.fill(0);
     const Brett::Code eigen = seitenbit(seite);
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
@@ -51,15 +52,15 @@ void beweglichkeit(const Brett& brett, Seite seite, Beweglichkeit& b)
         int n;
         switch (typ) {
         case Figurtyp::t:
-            b.geraden = true;
+            b.gleiterRichtungen |= geradeRichtungen;
             n = gleitziele(zieltabellen.t1[f]);
             break;
         case Figurtyp::l:
-            b.diagonalen = true;
+            b.gleiterRichtungen |= diagonaleRichtungen;
             n = gleitziele(zieltabellen.l1[f]);
             break;
         case Figurtyp::d:
-            b.geraden = b.diagonalen = true;
+            b.gleiterRichtungen = geradeRichtungen | diagonaleRichtungen;
             n = gleitziele(zieltabellen.l1[f]) + gleitziele(zieltabellen.t1[f]);
             break;
         default:
@@ -116,20 +117,23 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Belegung& bel, std::size_t
                 Aenderung&& aenderung)
 {
     const Brett::Code dame = code(b.seite, Figurtyp::d);
-    auto suche = [&](const Nachbarn& nb, Brett::Code art) {
-        for (int i = 0; i < nb.anzahl; ++i) {
-            const int s = nb.schritt[static_cast<std::size_t>(i)];
-            if (!(richtungen & zieltabellen.richtungsbit[static_cast<std::size_t>(s + groessterSchritt)])) continue;
-            for (int g = nb.feld[static_cast<std::size_t>(i)]; istfeld(g); g += s) {
-                const Brett::Code c = bel[static_cast<std::size_t>(g)];
-                if (c == leeresFeld) continue;
-                if (c == art || c == dame) aenderung(g, -s);
-                break;
-            }
+    const Brett::Code turm = code(b.seite, Figurtyp::t);
+    const Brett::Code laeufer = code(b.seite, Figurtyp::l);
+    // Only the directions asked for, present at `f`, and of a kind the side
+    // has, one by one: which of them are set cannot be guessed.
+    unsigned offen = richtungen & zieltabellen.richtungen[f] & b.gleiterRichtungen;
+    while (offen != 0) {
+        const unsigned j = static_cast<unsigned>(__builtin_ctz(offen));
+        offen &= offen - 1;
+        const int s = zieltabellen.richtungsschritt[j];
+        const Brett::Code art = (geradeRichtungen >> j) & 1u ? turm : laeufer;
+        for (int g = static_cast<int>(f) + s; istfeld(g); g += s) {
+            const Brett::Code c = bel[static_cast<std::size_t>(g)];
+            if (c == leeresFeld) continue;
+            if (c == art || c == dame) aenderung(g, -s);
+            break;
         }
-    };
-    if (b.geraden) suche(zieltabellen.t1[f], code(b.seite, Figurtyp::t));
-    if (b.diagonalen) suche(zieltabellen.l1[f], code(b.seite, Figurtyp::l));
+    }
 }
 
 // `ohne` is the occupancy of the position of `b` with `von` empty.

@@ -24,7 +24,9 @@ struct Beweglichkeit {
     Seite seite = Seite::we;
     int summe = 0;
     // Which kinds `seite` has: the others need not be looked for.
-    bool bauern = false, springer = false, koenige = false, geraden = false, diagonalen = false;
+    bool bauern = false, springer = false, koenige = false;
+    // The direction bits (`Zieltabellen::richtungsbit`) of the sliders it has.
+    std::uint16_t gleiterRichtungen = 0;
     // The moves of the piece on each field; only read for `seite`'s pieces.
     std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
     // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
