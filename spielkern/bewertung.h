@@ -32,7 +32,8 @@ struct Beweglichkeit {
     // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
     // field) in which a slider of `seite` stands whose ray reaches the field
     // (the field that stops it included): only there a slider needs looking for.
-    std::array<std::uint16_t, hoechstesFeld + 1> erreicht;
+    // Indexed by field + `feldrand`: the numbers beyond the edge are marked too.
+    std::array<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
 };
 
 // A move is worked out in two halves: the mover leaves `von` (the same for
@@ -63,7 +64,7 @@ private:
     Seite seite_ = Seite::we;
     Beweglichkeit beweglichkeit_;  // of the side that does not move
     Wegzug wegzug_;                // of the piece that moved last
-    regeln::Belegung probe_;       // the position with `wegzug_.von` empty
+    regeln::Gerahmt probe_;        // the position with `wegzug_.von` empty
 };
 
 }  // namespace wabe

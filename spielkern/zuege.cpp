@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "zuege.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <memory>
@@ -258,6 +259,15 @@ bool matt(const Brett& brett, Seite seite)
 }
 
 namespace regeln {
+
+// Numbers that are not fields are always empty on the board.
+void rahme(const Belegung& belegung, Gerahmt& gerahmt)
+{
+    std::fill_n(gerahmt.codes.begin(), feldrand, randcode);
+    std::fill_n(gerahmt.codes.end() - feldrand, feldrand, randcode);
+    for (std::size_t i = 0; i < belegung.size(); ++i)
+        gerahmt.codes[i + feldrand] = belegung[i] | (feldtabelle[i + feldrand] == 0 ? randcode : leeresFeld);
+}
 
 bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer) { return einAngreifer(belegung, k, angreifer).feld != 0; }
 

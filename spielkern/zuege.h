@@ -141,6 +141,19 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 
 using Belegung = std::array<Brett::Code, hoechstesFeld + 1>;
 
+// The kind bits no piece has: in a framed occupancy, the code of every number
+// that is not a field, so a ray ends at the edge as at a piece.
+constexpr Brett::Code randcode = typMaske;
+
+// The occupancy with `feldrand` numbers on either side, and `randcode` on
+// every number that is not a field.
+struct Gerahmt {
+    std::array<Brett::Code, feldrand + hoechstesFeld + 1 + feldrand> codes;
+    Brett::Code operator[](int n) const { return codes[static_cast<std::size_t>(n + feldrand)]; }
+    Brett::Code& operator[](int n) { return codes[static_cast<std::size_t>(n + feldrand)]; }
+};
+void rahme(const Belegung& belegung, Gerahmt& gerahmt);
+
 // By occupant code and side: 1 where a piece of the side may move onto a
 // field holding that code (empty or the other side's), and 1 where a pawn of
 // the side may capture (the other side's only).
@@ -150,7 +163,8 @@ constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
     Codetabelle t{};
     for (int c = 0; c < codeAnzahl; ++c)
         t[static_cast<std::size_t>(c)] =
-            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite));
+            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
+            (c & typMaske) != randcode;
     return t;
 }
 constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};
