@@ -146,6 +146,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     w.von = von;
     w.summe = b.summe;
     w.anzahl = 0;
+    w.weiter = 0;
     if (b.bauern) {
         // A pawn of the side that steps onto `von` stands one of the mover's
         // pawn steps away from it; one that captures onto it, one of the
@@ -163,6 +164,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
         w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld), static_cast<std::int8_t>(um)};
+        w.weiter |= zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)];
     });
 }
 
@@ -175,16 +177,20 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     const auto zieher = static_cast<std::size_t>(gegner(b.seite));
     assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
     int summe = w.summe;
-    // Only a ray that reached `nach` before, or one that runs on over the
-    // emptied `von` now (looked for in every direction), can reach it.
-    const std::uint16_t richtungen = w.anzahl > 0 ? std::uint16_t{0xfff} : b.erreicht[n + feldrand];
+    // The rays that reached `nach` before still do, and their sliders need
+    // no looking for; a ray that runs on over the emptied `von` may reach it
+    // now, from a direction where no slider stood.
+    const unsigned bekannt = b.erreicht[n + feldrand];
+    const auto fraglich = static_cast<std::uint16_t>(w.weiter & ~bekannt);
     const Brett::Code bauer = code(b.seite, Figurtyp::b);
     if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     if (vorher == leeresFeld) {
         if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
         // A ray that ran over the empty `nach` ends there now.
-        if (richtungen) gleiterBis(b, bel, n, richtungen, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
+        for (unsigned m = bekannt; m != 0; m &= m - 1)
+            summe -= jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[static_cast<std::size_t>(__builtin_ctz(m))]);
+        if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
         return summe;
     }
     // The captured piece's moves go (as they were with `von` empty); kings,
@@ -201,7 +207,8 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     }
     if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
     if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
-    if (richtungen) gleiterBis(b, bel, n, richtungen, [&](int, int) { ++summe; });
+    summe += __builtin_popcount(bekannt);
+    if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
     return summe;
 }
 

@@ -48,6 +48,9 @@ struct Wegzug {
     };
     std::array<Aenderung, 12> gleiter;
     int anzahl = 0;
+    // The directions (seen from a field beyond `von`) back along their rays:
+    // only there a ray can reach a field now that it did not reach before.
+    std::uint16_t weiter = 0;
 };
 
 // The static values of the positions one move away from a position: set up
