@@ -138,19 +138,21 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
     return false;
 }
 
+// A set of fields, one bit each: asked once per move, so the answer is one
+// load and no search.
+class Feldmenge {
+public:
+    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
+    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
+
+private:
+    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
+};
+
 // The side's pieces that alone stand between one of its kings and an enemy
 // slider that moves along that line: only moving one of them (or a king) can
 // expose a king when none is attacked.
-struct Gefesselte {
-    std::array<std::uint8_t, maxFiguren> felder;
-    int anzahl = 0;
-    bool enthaelt(int feld) const
-    {
-        for (int i = 0; i < anzahl; ++i)
-            if (felder[static_cast<std::size_t>(i)] == feld) return true;
-        return false;
-    }
-};
+using Gefesselte = Feldmenge;
 
 Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
 {
@@ -170,7 +172,7 @@ Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
                     vorne = n;
                     continue;
                 }
-                if ((c == gleiter || c == dame) && !g.enthaelt(vorne)) g.felder[static_cast<std::size_t>(g.anzahl++)] = static_cast<std::uint8_t>(vorne);
+                if (c == gleiter || c == dame) g.add(vorne);
                 break;
             }
         }
@@ -212,13 +214,12 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
         koenig = k.felder[static_cast<std::size_t>(i)];
         schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
     }
-    auto hebtSchachAuf = [&](Feld nach) {
-        if (nach == schachgeber.feld) return true;
-        const int s = schachgeber.schritt;
-        if (s == 0 || (nach - koenig) % s != 0) return false;
-        const int j = (nach - koenig) / s;
-        return j > 0 && j < (schachgeber.feld - koenig) / s;
-    };
+    Feldmenge hebtSchachAuf;
+    if (schachJetzt) {
+        hebtSchachAuf.add(schachgeber.feld);
+        if (schachgeber.schritt != 0)
+            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt) hebtSchachAuf.add(n);
+    }
     std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
     int behalten = 0;
     for (int i = 0; i < zuege.anzahl; ++i) {
@@ -227,7 +228,7 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
             zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
             continue;
         }
-        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf(z.nach)) continue;
+        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf.enthaelt(z.nach)) continue;
         const Brett::Code mover = probe[z.von];
         const Brett::Code ziel = probe[z.nach];
         probe[z.von] = leeresFeld;
