@@ -24,13 +24,16 @@ struct Beweglichkeit {
     Seite seite = Seite::we;
     int summe = 0;
     // Which kinds `seite` has: the others need not be looked for.
-    bool bauern = false, springer = false, koenige = false, geraden = false, diagonalen = false;
+    bool bauern = false, springer = false, koenige = false;
+    // The direction bits (`Zieltabellen::richtungsbit`) of the sliders it has.
+    std::uint16_t gleiterRichtungen = 0;
     // The moves of the piece on each field; only read for `seite`'s pieces.
     std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
     // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
     // field) in which a slider of `seite` stands whose ray reaches the field
     // (the field that stops it included): only there a slider needs looking for.
-    std::array<std::uint16_t, hoechstesFeld + 1> erreicht;
+    // Indexed by field + `feldrand`: the numbers beyond the edge are marked too.
+    std::array<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
 };
 
 // A move is worked out in two halves: the mover leaves `von` (the same for
@@ -45,6 +48,9 @@ struct Wegzug {
     };
     std::array<Aenderung, 12> gleiter;
     int anzahl = 0;
+    // The directions (seen from a field beyond `von`) back along their rays:
+    // only there a ray can reach a field now that it did not reach before.
+    std::uint16_t weiter = 0;
 };
 
 // The static values of the positions one move away from a position: set up
@@ -61,7 +67,7 @@ private:
     Seite seite_ = Seite::we;
     Beweglichkeit beweglichkeit_;  // of the side that does not move
     Wegzug wegzug_;                // of the piece that moved last
-    regeln::Belegung probe_;       // the position with `wegzug_.von` empty
+    regeln::Gerahmt probe_;        // the position with `wegzug_.von` empty
 };
 
 }  // namespace wabe

@@ -58,6 +58,14 @@ Zieltabellen baueZieltabellen()
         z.richtungsbit[static_cast<std::size_t>(variante.t1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << i);
     for (std::size_t i = 0; i < variante.l1.size(); ++i)
         z.richtungsbit[static_cast<std::size_t>(variante.l1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << (6 + i));
+    for (std::size_t i = 0; i < variante.t1.size(); ++i) z.richtungsschritt[i] = static_cast<std::int8_t>(variante.t1[i]);
+    for (std::size_t i = 0; i < variante.l1.size(); ++i) z.richtungsschritt[6 + i] = static_cast<std::int8_t>(variante.l1[i]);
+    z.richtungen.fill(0);
+    for (Feld n = 1; n <= hoechstesFeld; ++n) {
+        if (!istfeld(n)) continue;
+        for (std::size_t j = 0; j < z.richtungsschritt.size(); ++j)
+            if (istfeld(n + z.richtungsschritt[j])) z.richtungen[static_cast<std::size_t>(n)] |= static_cast<std::uint16_t>(1u << j);
+    }
     // Black's pawns mirror white's offsets.
     for (int farbe = 0; farbe < 2; ++farbe) {
         trage(z.bauernschritt[static_cast<std::size_t>(farbe)], variante.bauer.schritte, farbe == 0 ? 1 : -1);

@@ -63,6 +63,10 @@ struct Nachbarn {
     std::array<std::int8_t, 12> schritt{};
 };
 
+// The direction bits of the edge steps and of the diagonal steps.
+constexpr std::uint16_t geradeRichtungen = 0x03f;
+constexpr std::uint16_t diagonaleRichtungen = 0xfc0;
+
 struct Zieltabellen {
     using JeFeld = std::array<Nachbarn, hoechstesFeld + 1>;
     JeFeld t1, l1;
@@ -73,6 +77,10 @@ struct Zieltabellen {
     // One bit per sliding direction: the edge steps in table order, then the
     // diagonal steps; indexed by step + groessterSchritt.
     std::array<std::uint16_t, 2 * groessterSchritt + 1> richtungsbit;
+    // The step of each direction bit, and per field the directions in which
+    // its neighbour is a field.
+    std::array<std::int8_t, 12> richtungsschritt;
+    std::array<std::uint16_t, hoechstesFeld + 1> richtungen;
 };
 extern const Zieltabellen zieltabellen;
 

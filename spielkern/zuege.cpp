@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "zuege.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <memory>
 
 namespace wabe {
 
-using regeln::fuerPseudozuege;
 using regeln::fuerZiele;
 
 std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von)
@@ -75,10 +75,27 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
     return e;
 }
 
+// Every target is written and the end moves on only when the target is free:
+// on a crowded board, whether the next field holds an own piece cannot be
+// guessed, and a store costs less than a wrong guess. The end is a local
+// pointer, as a count kept in the list would be read back after every byte
+// stored. The list has room for the one move written beyond its end.
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
-    zuege.anzahl = 0;
-    fuerPseudozuege(brett, seite, [&](Zug z) { zuege.add(z); });
+    const Brett::Code eigen = seitenbit(seite);
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
+    Zug* ende = zuege.zuege.data();
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const int von = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = brett.belegung[static_cast<std::size_t>(von)];
+        if ((c & schwarzBit) != eigen) continue;
+        const Figurtyp typ = typVon(c);
+        fuerZiele(brett, typ, von, [&](int n) {
+            *ende = Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)};
+            ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
+        });
+    }
+    zuege.anzahl = static_cast<int>(ende - zuege.zuege.data());
 }
 
 // Counts what `potentiellerzug` would list, without listing it: the order of
@@ -121,19 +138,21 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
     return false;
 }
 
+// A set of fields, one bit each: asked once per move, so the answer is one
+// load and no search.
+class Feldmenge {
+public:
+    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
+    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
+
+private:
+    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
+};
+
 // The side's pieces that alone stand between one of its kings and an enemy
 // slider that moves along that line: only moving one of them (or a king) can
 // expose a king when none is attacked.
-struct Gefesselte {
-    std::array<std::uint8_t, maxFiguren> felder;
-    int anzahl = 0;
-    bool enthaelt(int feld) const
-    {
-        for (int i = 0; i < anzahl; ++i)
-            if (felder[static_cast<std::size_t>(i)] == feld) return true;
-        return false;
-    }
-};
+using Gefesselte = Feldmenge;
 
 Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
 {
@@ -153,7 +172,7 @@ Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
                     vorne = n;
                     continue;
                 }
-                if ((c == gleiter || c == dame) && !g.enthaelt(vorne)) g.felder[static_cast<std::size_t>(g.anzahl++)] = static_cast<std::uint8_t>(vorne);
+                if (c == gleiter || c == dame) g.add(vorne);
                 break;
             }
         }
@@ -195,13 +214,12 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
         koenig = k.felder[static_cast<std::size_t>(i)];
         schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
     }
-    auto hebtSchachAuf = [&](Feld nach) {
-        if (nach == schachgeber.feld) return true;
-        const int s = schachgeber.schritt;
-        if (s == 0 || (nach - koenig) % s != 0) return false;
-        const int j = (nach - koenig) / s;
-        return j > 0 && j < (schachgeber.feld - koenig) / s;
-    };
+    Feldmenge hebtSchachAuf;
+    if (schachJetzt) {
+        hebtSchachAuf.add(schachgeber.feld);
+        if (schachgeber.schritt != 0)
+            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt) hebtSchachAuf.add(n);
+    }
     std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
     int behalten = 0;
     for (int i = 0; i < zuege.anzahl; ++i) {
@@ -210,7 +228,7 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
             zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
             continue;
         }
-        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf(z.nach)) continue;
+        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf.enthaelt(z.nach)) continue;
         const Brett::Code mover = probe[z.von];
         const Brett::Code ziel = probe[z.nach];
         probe[z.von] = leeresFeld;
@@ -242,6 +260,15 @@ bool matt(const Brett& brett, Seite seite)
 }
 
 namespace regeln {
+
+// Numbers that are not fields are always empty on the board.
+void rahme(const Belegung& belegung, Gerahmt& gerahmt)
+{
+    std::fill_n(gerahmt.codes.begin(), feldrand, randcode);
+    std::fill_n(gerahmt.codes.end() - feldrand, feldrand, randcode);
+    for (std::size_t i = 0; i < belegung.size(); ++i)
+        gerahmt.codes[i + feldrand] = belegung[i] | (feldtabelle[i + feldrand] == 0 ? randcode : leeresFeld);
+}
 
 bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer) { return einAngreifer(belegung, k, angreifer).feld != 0; }
 

@@ -60,6 +60,8 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
     if (opfer != leeresFeld) material -= wertfigur(seiteVon(opfer), typVon(opfer));
     return material;
 }
+// The pseudo-legal moves of a side: piece by piece in board order, targets in
+// their order, targets held by the side's own pieces left out.
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege);
 void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege);
 [[nodiscard]] bool imschach(const Brett& brett, Seite seite);
@@ -139,25 +141,20 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
     }
 }
 
-// The pseudo-legal moves of a side: piece by piece in board order, targets in
-// their order, targets held by the side's own pieces left out.
-template <class Besuch>
-inline void fuerPseudozuege(const Brett& b, Seite seite, Besuch&& besuch)
-{
-    const Brett::Code eigen = seitenbit(seite);
-    for (int i = 0; i < b.anzahl; ++i) {
-        const int von = b.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
-        if ((c & schwarzBit) != eigen) continue;
-        const Figurtyp typ = typVon(c);
-        fuerZiele(b, typ, von, [&](int n) {
-            Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
-            if (ziel == leeresFeld || (ziel & schwarzBit) != eigen) besuch(Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)});
-        });
-    }
-}
-
 using Belegung = std::array<Brett::Code, hoechstesFeld + 1>;
+
+// The kind bits no piece has: in a framed occupancy, the code of every number
+// that is not a field, so a ray ends at the edge as at a piece.
+constexpr Brett::Code randcode = typMaske;
+
+// The occupancy with `feldrand` numbers on either side, and `randcode` on
+// every number that is not a field.
+struct Gerahmt {
+    std::array<Brett::Code, feldrand + hoechstesFeld + 1 + feldrand> codes;
+    Brett::Code operator[](int n) const { return codes[static_cast<std::size_t>(n + feldrand)]; }
+    Brett::Code& operator[](int n) { return codes[static_cast<std::size_t>(n + feldrand)]; }
+};
+void rahme(const Belegung& belegung, Gerahmt& gerahmt);
 
 // By occupant code and side: 1 where a piece of the side may move onto a
 // field holding that code (empty or the other side's), and 1 where a pawn of
@@ -168,7 +165,8 @@ constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
     Codetabelle t{};
     for (int c = 0; c < codeAnzahl; ++c)
         t[static_cast<std::size_t>(c)] =
-            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite));
+            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
+            (c & typMaske) != randcode;
     return t;
 }
 constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};

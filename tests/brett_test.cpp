@@ -228,6 +228,26 @@ TEST(Brett, EinSchrittTrifftGenauDannEinFeldWennErAufDemGezeichnetenBrettBleibt)
     }
 }
 
+// The sliders' directions as bits: edge steps, then diagonal steps, each bit
+// with its step, and a field has a bit exactly when that step lands on a field.
+TEST(Brett, RichtungsbitsSindDieGleitschritteUndNurDieAufsBrett)
+{
+    const Zieltabellen& z = zieltabellen;
+    for (std::size_t j = 0; j < 12; ++j) {
+        const int s = j < 6 ? variante.t1[j] : variante.l1[j - 6];
+        EXPECT_EQ(z.richtungsschritt[j], s) << j;
+        EXPECT_EQ(z.richtungsbit[static_cast<std::size_t>(s + groessterSchritt)], 1u << j) << j;
+        EXPECT_EQ((geradeRichtungen >> j) & 1u, j < 6 ? 1u : 0u) << j;
+        EXPECT_EQ((diagonaleRichtungen >> j) & 1u, j < 6 ? 0u : 1u) << j;
+    }
+    for (Feld n = 0; n <= hoechstesFeld; ++n) {
+        unsigned erwartet = 0;
+        for (std::size_t j = 0; feld(n) && j < 12; ++j)
+            if (feld(n + z.richtungsschritt[j])) erwartet |= 1u << j;
+        EXPECT_EQ(z.richtungen[static_cast<std::size_t>(n)], erwartet) << "field " << n;
+    }
+}
+
 // ---- initial positions -------------------------------------------------------
 
 struct Anfangsfall {

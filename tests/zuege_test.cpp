@@ -324,5 +324,23 @@ TEST(Regeln, AnfangsstellungenSindWederSchachNochMatt)
     }
 }
 
+// The framed occupancy reads like the board on every field and as the edge
+// everywhere else, up to a step beyond the highest and lowest numbers; no side
+// may move onto the edge.
+TEST(Regeln, GerahmteBelegungIstDasBrettMitDemRandAufAllenNichtfeldern)
+{
+    const Brett brett = anfang(Anfang::anormal);
+    regeln::Gerahmt gerahmt;
+    regeln::rahme(brett.belegung, gerahmt);
+    for (int n = -feldrand; n <= hoechstesFeld + feldrand; ++n) {
+        const bool istFeld = n >= 0 && n <= hoechstesFeld && feld(n);
+        EXPECT_EQ(gerahmt[n], istFeld ? brett.belegung[static_cast<std::size_t>(n)] : regeln::randcode) << n;
+    }
+    for (Seite seite : {Seite::we, Seite::sw}) {
+        EXPECT_EQ(regeln::freiFuer[static_cast<std::size_t>(seite)][regeln::randcode], 0);
+        EXPECT_EQ(regeln::schlagbarFuer[static_cast<std::size_t>(seite)][regeln::randcode], 0);
+    }
+}
+
 }  // namespace
 }  // namespace wabe
