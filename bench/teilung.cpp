@@ -122,9 +122,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
         }
     };
     for (;;) {
-        // Until the first move has a value, the window is wide open, and
-        // searching other moves with it costs many times what they cost later.
-        const int bis = erstes == 0 && !kinder[0].hatWert ? 1 : std::min(n, erstes + vorlauf);
+        const int bis = std::min(n, erstes + vorlauf);
         for (int j = erstes; j < bis && frei > 0; ++j) {
             Kind& k = kinder[static_cast<std::size_t>(j)];
             if (k.stand != Stand::offen) continue;

@@ -30,9 +30,10 @@ int standardFaeden() { return std::max(1, static_cast<int>(std::thread::hardware
 // than the child's own still tells its value wherever that value changes
 // the window. When a value becomes known, every later child searched with
 // another window than the one now expected is called off or dropped and open
-// again. Until the first child has a value the window is wide open, and a
-// search with it costs many times what the same child costs later, so the
-// first child is searched alone.
+// again. (The children searched while the first has no value yet are
+// searched with the wide open window, which costs many times what they cost
+// later and is dropped once the first value is known; but it gives their
+// values early, and with them the windows of the children after them.)
 //
 // What a child's search wrote is kept with the child until it is taken over
 // or dropped.
@@ -115,7 +116,7 @@ Sucher::Mannschaft::~Mannschaft()
 // The first open child within reach whose recording is free, or -1.
 int Sucher::Mannschaft::naechstes() const
 {
-    const int bis = erstes == 0 && !kinder[0].hatWert ? 1 : std::min(zuege->anzahl, erstes + vorlauf);
+    const int bis = std::min(zuege->anzahl, erstes + vorlauf);
     for (int j = erstes; j < bis; ++j) {
         const Kind& k = kinder[static_cast<std::size_t>(j)];
         if (k.stand == Stand::offen && !k.belegt) return j;
