@@ -70,9 +70,10 @@ class Baumsuche;
 // positions it has valued. Each search is independent of the ones before.
 //
 // With more than one thread, the moves of the root are searched side by side:
-// each with the window the root has when the move is taken up, in the hope
-// that the moves before it will not change it. A move whose window did change
-// is searched again; its first result and everything it wrote are dropped.
+// each with the window that the values known so far of the moves before it
+// give, in the hope that the moves still without a value will not change it.
+// A move whose window did change is searched again; its first result and
+// everything it wrote are dropped.
 // What a move's search writes is kept until every move before it is done, so
 // the output, the values and the positions counted are those of one thread,
 // byte for byte. The threads are started with the searcher and wait between
