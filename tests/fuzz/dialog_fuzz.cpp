@@ -3,7 +3,10 @@
 // The whole dialogue in-process on hostile input: the first bytes choose the
 // command-line words, the rest is what the person types. Every run must end
 // (end of input ends the game, a computer-only game ends at its output
-// limit), without a sanitizer report; output is dropped.
+// limit), without a sanitizer report; output is dropped. The computer
+// searches with one thread here: starting the helpers for every input would
+// halve the runs, and the threaded search is checked against one thread by
+// the tests and under ThreadSanitizer, and runs in the pipe fuzzer.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t lae
     wabe::konsole::verbindeSpeicher(daten);
     wabe::konsole::verwirfAusgabe(true);
     wabe::konsole::begrenzeAusgabe(wabe::fuzz::ausgabegrenze(worte));
-    wabe::spiel(worte);
+    wabe::spiel(worte, 1);
     (void)wabe::konsole::nimmAusgabe();
     return 0;
 }
