@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "hilfen/transkripte.h"
 
 namespace wabe {
 namespace {
@@ -128,36 +127,23 @@ TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
 
 // ---- whole games ----------------------------------------------------------------
 
-namespace fs = std::filesystem;
-
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
-
 // Every transcript of this board, played in-process with several threads:
 // the same bytes as the program writes with any.
 TEST(Parallelsuche, TranskripteMitMehrerenFaeden)
 {
-    const fs::path ordner = fs::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung);
-    std::vector<fs::path> faelle;
-    for (const auto& eintrag : fs::directory_iterator(ordner))
-        if (eintrag.path().extension() == ".out") faelle.push_back(fs::path(eintrag.path()).replace_extension());
+    const std::vector<test::Transkriptdatei> faelle =
+        test::transkripte(std::filesystem::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung));
     ASSERT_GT(faelle.size(), 20U);
-    for (const fs::path& fall : faelle) {
-        std::vector<std::string> worte;
-        std::istringstream zeilen(lies(fs::path(fall).replace_extension(".args")));
-        for (std::string zeile; std::getline(zeilen, zeile);) worte.push_back(zeile);
-        const std::string eingabe = lies(fs::path(fall).replace_extension(".in"));
-        const std::string erwartet = lies(fs::path(fall).replace_extension(".out"));
+    for (const test::Transkriptdatei& fall : faelle) {
+        const std::vector<std::string> worte = fall.worte();
+        const std::string eingabe = fall.eingabe();
+        const std::string erwartet = fall.ausgabe();
         for (const int faeden : {3, 8}) {
             konsole::verbindeSpeicher(eingabe);  // the console reads it where it is
             konsole::begrenzeAusgabe(erwartet.size() + 4096);
             spiel(worte, faeden);
-            EXPECT_TRUE(konsole::nimmAusgabe() == erwartet) << fall.filename() << " with " << faeden << " threads";
+            EXPECT_TRUE(konsole::nimmAusgabe() == erwartet)
+                << fall.basis.filename() << " with " << faeden << " threads";
         }
     }
     konsole::verbindeSpeicher("");

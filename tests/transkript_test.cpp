@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "hilfen/transkripte.h"
 #include "prozess.h"
 
 namespace wabe::test {
@@ -19,35 +18,15 @@ namespace fs = std::filesystem;
 
 struct Fall {
     char variante;
-    fs::path basis;  // path without extension
+    Transkriptdatei datei;
 };
-
-std::string lies(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
-
-std::vector<std::string> worte(const fs::path& pfad)
-{
-    std::vector<std::string> ergebnis;
-    std::istringstream zeilen(lies(pfad));
-    for (std::string zeile; std::getline(zeilen, zeile);) ergebnis.push_back(zeile);
-    return ergebnis;
-}
 
 std::vector<Fall> faelle()
 {
     std::vector<Fall> alle;
-    for (char v : {'w', 'f'}) {
-        const fs::path ordner = fs::path(WABE_TRANSKRIPTE) / std::string(1, v);
-        if (!fs::is_directory(ordner)) continue;
-        for (const auto& eintrag : fs::directory_iterator(ordner))
-            if (eintrag.path().extension() == ".out") alle.push_back({v, fs::path(eintrag.path()).replace_extension()});
-    }
-    std::sort(alle.begin(), alle.end(), [](const Fall& a, const Fall& b) { return a.basis < b.basis; });
+    for (char v : {'w', 'f'})
+        for (const Transkriptdatei& t : transkripte(fs::path(WABE_TRANSKRIPTE) / std::string(1, v)))
+            alle.push_back({v, t});
     return alle;
 }
 
@@ -58,13 +37,13 @@ TEST_P(Transkript, SchreibtGenauDieErwarteteAusgabe)
     const Fall& fall = GetParam();
     Aufruf aufruf;
     aufruf.programm = programm(fall.variante);
-    aufruf.worte = worte(fs::path(fall.basis).replace_extension(".args"));
-    aufruf.eingabe = lies(fs::path(fall.basis).replace_extension(".in"));
+    aufruf.worte = fall.datei.worte();
+    aufruf.eingabe = fall.datei.eingabe();
     const Lauf lauf = starte(aufruf);
     ASSERT_FALSE(lauf.zeitUeber);
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
-    const std::string erwartet = lies(fs::path(fall.basis).replace_extension(".out"));
+    const std::string erwartet = fall.datei.ausgabe();
     if (lauf.ausgabe != erwartet) {
         const auto [a, b] = std::mismatch(lauf.ausgabe.begin(), lauf.ausgabe.end(), erwartet.begin(), erwartet.end());
         const std::size_t stelle = static_cast<std::size_t>(a - lauf.ausgabe.begin());
@@ -78,7 +57,7 @@ TEST_P(Transkript, SchreibtGenauDieErwarteteAusgabe)
 INSTANTIATE_TEST_SUITE_P(Faelle, Transkript, ::testing::ValuesIn(faelle()),
                          [](const ::testing::TestParamInfo<Fall>& fall) {
                              std::string name = std::string(1, fall.param.variante) + "_" +
-                                                fall.param.basis.filename().string();
+                                                fall.param.datei.basis.filename().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
