@@ -8,8 +8,16 @@
 // the searcher's helpers do. Locking, waking and the cores' shared caches
 // cost nothing here, so real machines come out somewhat lower.
 //
+// Beside it, what a split with foresight would reach: every move searched
+// once, with its own window, as soon as the values that window depends on
+// are known (nothing thrown away, no search with a wider window), the moves
+// handed out in list order. Splitting the root's moves alone, and splitting
+// the replies after each root move too (a reply's leaf value is known at
+// once, it needs no window).
+//
 //   teilung_w [schwer] [faeden=N ...]      (default: 2 4 8 16)
 //   (or through the dispatcher: teilung w [schwer] [faeden=N ...])
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -163,6 +171,90 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
     return a;
 }
 
+// Threads taking up work in list order: a piece goes, once it is ready, to
+// the thread that became free last before that, or else to the thread free
+// first.
+class Zeitplan {
+public:
+    explicit Zeitplan(int p) : frei_(static_cast<std::size_t>(p), 0) {}
+    // When the piece is done.
+    long long lege(long long bereit, long long kosten)
+    {
+        long long* wer = &*std::min_element(frei_.begin(), frei_.end());
+        for (long long& f : frei_)
+            if (f <= bereit && f > *wer) wer = &f;
+        long long& f = *wer;
+        f = std::max(f, bereit) + kosten;
+        ende_ = std::max(ende_, f);
+        return f;
+    }
+    long long ende() const { return ende_; }
+
+private:
+    std::vector<long long> frei_;
+    long long ende_ = 0;
+};
+
+// The virtual time with foresight for `p` threads, splitting the root's
+// moves alone or also the replies after them.
+long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
+{
+    Zugliste zuege;
+    erlaubterzug(brett, seite, zuege);
+    KeineAusgabe still;
+    Baumsuche baum(still, false);
+    Zeitplan plan(p);
+    Schleife wurzel{seite, alphaStart, betaStart};
+    long long wurzelBereit = 0;  // when the window of the next root move is known
+    for (int j = 0; j < zuege.anzahl; ++j) {
+        const int alpha = wurzel.alpha, beta = wurzel.beta;
+        Brett kind;
+        (void)ziehe(brett, zuege.zuege[static_cast<std::size_t>(j)], kind);
+        const Seite am = gegner(seite);
+        Zugliste antworten;
+        erlaubterzug(kind, am, antworten);
+        int wert = 0;
+        long long fertig = 0;
+        if (!zweiEbenen || antworten.empty()) {
+            baum.knoten = 0;
+            wert = baum.minimax(kind, am, alpha, beta, 1).wert;
+            fertig = plan.lege(wurzelBereit, baum.knoten);
+        } else {
+            // The reply loop as the search runs it, each reply a piece of its own.
+            fertig = plan.lege(wurzelBereit, 1);
+            Blattwerte blaetter;
+            blaetter.vorbereiten(kind, am);
+            Schleife schleife{am, alpha, beta};
+            long long bereit = wurzelBereit;  // when the window of the next capture is known
+            for (int i = 0; i < antworten.anzahl; ++i) {
+                const Zug z = antworten.zuege[static_cast<std::size_t>(i)];
+                int w = 0;
+                long long ende = 0;
+                if (Baumsuche::istBlatt(2, kind.belegung[z.nach] != leeresFeld)) {
+                    w = blaetter.wert(kind, z);
+                    ende = plan.lege(wurzelBereit, 1);
+                } else {
+                    Brett danach;
+                    (void)ziehe(kind, z, danach);
+                    baum.knoten = 0;
+                    w = baum.minimax(danach, seite, schleife.alpha, schleife.beta, 2).wert;
+                    ende = plan.lege(bereit, baum.knoten);
+                }
+                fertig = std::max(fertig, ende);
+                const int a = schleife.alpha, b = schleife.beta;
+                const bool schluss = schleife.nimm(i, antworten.anzahl, z, w, still, false, 1);
+                if (schleife.alpha != a || schleife.beta != b) bereit = std::max(bereit, ende);
+                if (schluss) break;
+            }
+            wert = schleife.bester.wert;
+        }
+        const bool schluss = wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert, still, false, 0);
+        if (wurzel.alpha != alpha || wurzel.beta != beta) wurzelBereit = std::max(wurzelBereit, fertig);
+        if (schluss) break;
+    }
+    return plan.ende();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -214,5 +306,30 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < anzahlen.size(); ++i)
         std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(summeEins) / static_cast<double>(summeDauer[i]),
                     100.0 * static_cast<double>(summeVerworfen[i]) / static_cast<double>(summeEins));
+    std::printf("\n");
+
+    std::printf("\nwith foresight (each move searched once, with its own window): speed-up splitting the root / two levels\n");
+    std::printf("%-16s", "position");
+    for (const int p : anzahlen) std::printf(" %10d threads", p);
+    std::printf("\n");
+    std::vector<long long> summeWurzel(anzahlen.size()), summeZwei(anzahlen.size());
+    for (const Stellung& s : alle) {
+        const long long eins = vorausschau(s.brett, s.seite, 1, false);
+        if (eins == 0) continue;
+        std::printf("%-16s", s.name.c_str());
+        for (std::size_t i = 0; i < anzahlen.size(); ++i) {
+            const long long wurzel = vorausschau(s.brett, s.seite, anzahlen[i], false);
+            const long long zwei = vorausschau(s.brett, s.seite, anzahlen[i], true);
+            summeWurzel[i] += wurzel;
+            summeZwei[i] += zwei;
+            std::printf("      %5.2fx/%5.2fx", static_cast<double>(eins) / static_cast<double>(wurzel),
+                        static_cast<double>(eins) / static_cast<double>(zwei));
+        }
+        std::printf("\n");
+    }
+    std::printf("%-16s", "all");
+    for (std::size_t i = 0; i < anzahlen.size(); ++i)
+        std::printf("      %5.2fx/%5.2fx", static_cast<double>(summeEins) / static_cast<double>(summeWurzel[i]),
+                    static_cast<double>(summeEins) / static_cast<double>(summeZwei[i]));
     std::printf("\n");
 }

@@ -78,12 +78,15 @@ public:
     Ergebnis minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
     Ende ohneZug(const Brett& brett, Seite seite, int tiefe);
 
+    // Whether the position reached at `tiefe`, by a capture or not, is valued
+    // statically.
+    static bool istBlatt(int tiefe, bool geschlagen);
+
     [[nodiscard]] Zugliste& liste(int tiefe) { return (*listen_)[static_cast<std::size_t>(tiefe)]; }
 
     long long knoten = 0;
 
 private:
-    static bool istBlatt(int tiefe, bool geschlagen);
     Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
 
     Suchausgabe* ausgabe_;
