@@ -21,6 +21,8 @@ struct Fall {
     Transkriptdatei datei;
 };
 
+void PrintTo(const Fall& fall, std::ostream* os) { PrintTo(fall.datei, os); }
+
 std::vector<Fall> faelle()
 {
     std::vector<Fall> alle;

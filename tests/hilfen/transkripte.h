@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct Transkriptdatei {
     std::string eingabe() const { return lies(std::filesystem::path(basis).replace_extension(".in")); }
     std::string ausgabe() const { return lies(std::filesystem::path(basis).replace_extension(".out")); }
 };
+
+// Test output names a case by its board's folder and its name.
+inline void PrintTo(const Transkriptdatei& t, std::ostream* os)
+{
+    *os << (t.basis.parent_path().filename() / t.basis.filename()).string();
+}
 
 // Every case of the board in `ordner`, sorted by name (none when there is no such folder).
 inline std::vector<Transkriptdatei> transkripte(const std::filesystem::path& ordner)
