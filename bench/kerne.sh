@@ -14,6 +14,7 @@ set -eu
 brett=${1:-w}
 bau=${2:-build/bench}
 signatur="$bau/bench/signatur_$brett"
+command -v taskset >/dev/null || { echo "taskset (util-linux) is needed" >&2; exit 2; }
 [ -x "$signatur" ] || { echo "no $signatur: cmake --preset bench && cmake --build --preset bench" >&2; exit 2; }
 kerne=$(nproc)
 # The wall time the signature tool reports for the whole set.
@@ -42,5 +43,5 @@ done | awk -v n="$kerne" '
       if (NR == 1 || $2 < schnellste) schnellste = $2
       tempo += 1 / $3 }
     END { bestens = 1 / tempo
-          printf "best any search with %d threads can do: %.2f s, %.2f of one thread on the fastest core (%.2f s)\n",
-                 n, bestens, bestens / schnellste, schnellste }'
+          printf "best any search with %d thread%s can do: %.2f s, %.2f of one thread on the fastest core (%.2f s)\n",
+                 n, n == 1 ? "" : "s", bestens, bestens / schnellste, schnellste }'
