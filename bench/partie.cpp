@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// partie_w / partie_f POSITION N: the computer plays N plies against itself
-// from an initial position, white first, as in a `cc` game. One line per
+// partie_w / partie_f POSITION N [faeden=N]: the computer plays N plies
+// against itself from an initial position, white first, as in a `cc` game
+// (with the machine's threads, or as many as asked for). One line per
 // ply: its number, the side, the move, its value and the positions valued;
 // then the totals with time and rate. The moves and counts are exact, so two
 // builds can be compared on a whole game.
@@ -22,7 +23,7 @@ using namespace wabe;
 
 int gebrauch(const char* name)
 {
-    std::fprintf(stderr, "usage: %s anormal|atest|a0 PLIES\n", name);
+    std::fprintf(stderr, "usage: %s anormal|atest|a0 PLIES [faeden=N]\n", name);
     return 2;
 }
 
@@ -30,13 +31,13 @@ int gebrauch(const char* name)
 
 int main(int argc, char** argv)
 {
-    const std::optional<bench::Aufruf> a = bench::aufruf(argc, argv, 0, 100000);
-    if (!a) return gebrauch(argv[0]);
+    const std::optional<bench::Aufruf> a = bench::aufruf(argc, argv, 0, 100000, true);
+    if (!a || a->worte.faeden.size() > 1) return gebrauch(argv[0]);
     const long halbzuege = a->zahl;
 
     using uhr = std::chrono::steady_clock;
     KeineAusgabe still;
-    Sucher sucher(still, false);
+    Sucher sucher(still, false, a->worte.faedenOder());
     Brett brett = anfang(a->anfang);
     Seite seite = Seite::we;
     double sekunden = 0;

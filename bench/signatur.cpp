@@ -11,64 +11,30 @@
 //   (or through the dispatcher: signatur w [schwer] [faeden=N])
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <optional>
 
+#include "aufruf.h"
 #include "brett.h"
-#include "schwer.h"
-#include "stellungen.h"
 #include "suche.h"
 
-namespace {
-
 using namespace wabe;
-
-struct Stellung {
-    std::string name;
-    std::vector<Figur> figuren;
-    Seite seite;
-};
-
-std::vector<Stellung> stellungen(bool schwer)
-{
-    std::vector<Stellung> alle;
-    if (schwer) {
-        for (bench::Schwerstellung& s : bench::schwerstellungen()) alle.push_back({s.name, s.figuren, s.seite});
-    } else {
-        for (const bench::Benchstellung& s : bench::benchstellungen())
-            alle.push_back({std::string(s.name), std::vector<Figur>(s.figuren.begin(), s.figuren.end()), s.seite});
-    }
-    return alle;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     using uhr = std::chrono::steady_clock;
-    bool schwer = false;
-    int faeden = standardFaeden();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view wort = argv[i];
-        if (wort == "schwer") {
-            schwer = true;
-        } else if (wort.starts_with("faeden=") && std::atoi(argv[i] + 7) > 0 && std::atoi(argv[i] + 7) <= 256) {
-            faeden = std::atoi(argv[i] + 7);
-        } else {
-            std::fprintf(stderr, "usage: %s [schwer] [faeden=N]\n", argv[0]);
-            return 2;
-        }
+    const std::optional<bench::Werkzeugworte> worte = bench::werkzeugworte({argv + 1, argv + argc}, true);
+    if (!worte || worte->faeden.size() > 1) {
+        std::fprintf(stderr, "usage: %s [schwer] [faeden=N]\n", argv[0]);
+        return 2;
     }
+    const int faeden = worte->faedenOder();
     KeineAusgabe still;
     Sucher sucher(still, false, faeden);
 
     long long gesamt = 0;
     double sekunden = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
-    for (const Stellung& s : stellungen(schwer)) {
+    for (const bench::Schwerstellung& s : bench::stellungsmenge(worte->schwer)) {
         const Brett brett = brettAus(s.figuren);
         const long long vorher = sucher.knoten();
         const uhr::time_point start = uhr::now();

@@ -4,9 +4,9 @@
 // the helpers' schedule played through in virtual time, counting positions
 // valued as the time a search takes. Each root move's search costs what one
 // thread values below it with the window it is given (searched for real);
-// the helpers take the moves up, are called off and start again exactly as
-// the searcher's helpers do. Locking, waking and the cores' shared caches
-// cost nothing here, so real machines come out somewhat lower.
+// the threads take the moves up, are called off and start again as the
+// searcher's own plan (`Wurzelplan`) decides. Locking, waking and the cores'
+// shared caches cost nothing here, so real machines come out somewhat lower.
 //
 // Beside it, what a split with foresight would reach: every move searched
 // once, with its own window, as soon as the values that window depends on
@@ -19,18 +19,16 @@
 //   (or through the dispatcher: teilung w [schwer] [faeden=N ...])
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
-#include <utility>
 #include <vector>
 
+#include "aufruf.h"
 #include "baumsuche.h"
 #include "brett.h"
-#include "schwer.h"
-#include "stellungen.h"
+#include "wurzelplan.h"
 #include "zuege.h"
 
 namespace {
@@ -81,94 +79,63 @@ struct Ablauf {
     long long verworfen = 0;   // positions of searches called off or dropped
 };
 
-// The helpers' schedule with `p` of them: open moves within reach are taken
-// up lowest first, each with the window the moves before it give as far as
-// their values are known (from any search of theirs, even one with an old
-// window); when a value becomes known, every later move searched with
-// another window than the one now expected is called off or dropped.
+// The searcher's schedule with `p` threads, driven by its own plan: the
+// search starts on the searching thread alone; once it has valued
+// `helferAb` positions, the helpers join. An idle searching thread takes
+// over what is done, then every idle thread takes up what the plan hands
+// it; a call-off stops a search at once. (What a recording cannot hold is
+// not simulated: nothing is written here.)
 Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
 {
-    enum class Stand { offen, laeuft, fertig, uebernommen };
-    struct Kind {
-        Stand stand = Stand::offen;
-        int alpha = 0, beta = 0;
+    struct Arbeit {
+        int kind = -1;  // -1: idle
         long long beginn = 0, ende = 0;
         Kindsuche ergebnis{};
-        bool hatWert = false;  // a search of it ended (maybe with an old window)
-        int wert = 0;
     };
-    const int n = wurzel.zuege().anzahl;
-    const int vorlauf = 8 * p;
-    std::vector<Kind> kinder(static_cast<std::size_t>(n));
-    Schleife schleife{seite, alphaStart, betaStart};
     KeineAusgabe still;
-    int erstes = 0;
-    int frei = p;
+    Wurzelplan plan(p);
+    plan.beginne(seite, wurzel.zuege(), 1);
     long long jetzt = 0;
-    Ablauf a;
-    // The window expected for move j.
-    auto fenster = [&](int j) {
-        Schleife s = schleife;
-        for (int i = erstes; i < j; ++i) {
-            const Kind& k = kinder[static_cast<std::size_t>(i)];
-            if (k.hatWert) (void)s.nimm(i, n, wurzel.zuege().zuege[static_cast<std::size_t>(i)], k.wert, still, false, 0);
-        }
-        return std::pair{s.alpha, s.beta};
-    };
-    auto pruefe = [&] {
-        for (int j = erstes; j < n; ++j) {
-            Kind& k = kinder[static_cast<std::size_t>(j)];
-            if (k.stand != Stand::laeuft && k.stand != Stand::fertig) continue;
-            if (fenster(j) == std::pair{k.alpha, k.beta}) continue;
-            if (k.stand == Stand::laeuft) {
-                a.verworfen += jetzt - k.beginn;
-                ++frei;
-            } else {
-                a.verworfen += k.ergebnis.kosten;
-            }
-            k.stand = Stand::offen;
-        }
+    auto sucheAllein = [&] {
+        const Wurzelplan::Auftrag a = *plan.naechstes(Wurzelplan::sucher);
+        const Kindsuche e = wurzel.suche(a.kind, a.fenster.alpha, a.fenster.beta);
+        jetzt += e.kosten;
+        plan.beendet(a.kind, e.wert, e.kosten);
+        return plan.uebernimm(still, false);
     };
     for (;;) {
-        const int bis = std::min(n, erstes + vorlauf);
-        for (int j = erstes; j < bis && frei > 0; ++j) {
-            Kind& k = kinder[static_cast<std::size_t>(j)];
-            if (k.stand != Stand::offen) continue;
-            const auto [al, be] = fenster(j);
-            k.stand = Stand::laeuft;
-            k.alpha = al;
-            k.beta = be;
-            k.beginn = jetzt;
-            k.ergebnis = wurzel.suche(j, al, be);
-            k.ende = jetzt + k.ergebnis.kosten;
-            --frei;
-        }
-        long long naechstes = -1;
-        int wer = -1;
-        for (int j = erstes; j < n; ++j) {
-            const Kind& k = kinder[static_cast<std::size_t>(j)];
-            if (k.stand == Stand::laeuft && (wer < 0 || k.ende < naechstes)) naechstes = k.ende, wer = j;
-        }
-        if (wer < 0) break;
-        jetzt = naechstes;
-        Kind& fertig = kinder[static_cast<std::size_t>(wer)];
-        fertig.stand = Stand::fertig;
-        fertig.hatWert = true;
-        fertig.wert = fertig.ergebnis.wert;
-        ++frei;
-        pruefe();
-        while (erstes < n && kinder[static_cast<std::size_t>(erstes)].stand == Stand::fertig) {
-            Kind& k = kinder[static_cast<std::size_t>(erstes)];
-            k.stand = Stand::uebernommen;
-            const bool schluss = schleife.nimm(erstes, n, wurzel.zuege().zuege[static_cast<std::size_t>(erstes)],
-                                               k.ergebnis.wert, still, false, 0);
-            ++erstes;
-            if (schluss) return a.dauer = jetzt, a;
-            pruefe();
-        }
+        if (p > 1 && 1 + jetzt >= helferAb) break;
+        if (sucheAllein()) return {jetzt, 0};
     }
-    a.dauer = jetzt;
-    return a;
+
+    plan.setzeVorlauf(vorlaufJeFaden * p);
+    std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
+    for (;;) {
+        if (faeden[0].kind < 0)
+            while (plan.uebernehmbar())
+                if (plan.uebernimm(still, false)) return {jetzt, plan.verworfen()};
+        for (int t = 0; t < p; ++t) {
+            Arbeit& f = faeden[static_cast<std::size_t>(t)];
+            if (f.kind >= 0) continue;
+            const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(t);
+            if (!a) continue;
+            f = {a->kind, jetzt, 0, wurzel.suche(a->kind, a->fenster.alpha, a->fenster.beta)};
+            f.ende = jetzt + f.ergebnis.kosten;
+        }
+        Arbeit* naechste = nullptr;
+        for (Arbeit& f : faeden)
+            if (f.kind >= 0 && (!naechste || f.ende < naechste->ende)) naechste = &f;
+        if (!naechste) return {jetzt, plan.verworfen()};  // cannot happen: the last move always ends the loop
+        jetzt = naechste->ende;
+        plan.beendet(naechste->kind, naechste->ergebnis.wert, naechste->ergebnis.kosten);
+        naechste->kind = -1;
+        for (const int wer : plan.abrufe()) {
+            Arbeit& f = faeden[static_cast<std::size_t>(wer)];
+            plan.gestoppt(f.kind, jetzt - f.beginn);
+            f.kind = -1;
+        }
+        plan.abrufeGelesen();
+    }
 }
 
 // Threads taking up work in list order: a piece goes, once it is ready, to
@@ -259,28 +226,17 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
 
 int main(int argc, char** argv)
 {
-    bool schwer = false;
-    std::vector<int> anzahlen;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view wort = argv[i];
-        if (wort == "schwer") {
-            schwer = true;
-        } else if (wort.starts_with("faeden=") && std::atoi(argv[i] + 7) > 0 && std::atoi(argv[i] + 7) <= 1024) {
-            anzahlen.push_back(std::atoi(argv[i] + 7));
-        } else {
-            std::fprintf(stderr, "usage: %s [schwer] [faeden=N ...]\n", argv[0]);
-            return 2;
-        }
+    const std::optional<bench::Werkzeugworte> worte = bench::werkzeugworte({argv + 1, argv + argc}, true);
+    if (!worte) {
+        std::fprintf(stderr, "usage: %s [schwer] [faeden=N ...]\n", argv[0]);
+        return 2;
     }
+    std::vector<int> anzahlen = worte->faeden;
     if (anzahlen.empty()) anzahlen = {2, 4, 8, 16};
 
     std::vector<Stellung> alle;
-    if (schwer) {
-        for (const bench::Schwerstellung& s : bench::schwerstellungen()) alle.push_back({s.name, brettAus(s.figuren), s.seite});
-    } else {
-        for (const bench::Benchstellung& s : bench::benchstellungen())
-            alle.push_back({std::string(s.name), brettAus({s.figuren.begin(), s.figuren.end()}), s.seite});
-    }
+    for (const bench::Schwerstellung& s : bench::stellungsmenge(worte->schwer))
+        alle.push_back({s.name, brettAus(s.figuren), s.seite});
     std::printf("board %c; virtual time in positions valued; speed-up (work thrown away)\n", variante.kennung);
     std::printf("%-16s %11s", "position", "1 thread");
     for (const int p : anzahlen) std::printf(" %10d threads", p);

@@ -5,18 +5,22 @@
 // played back onto the real output, in the order the moves stand in.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
-#include "suche.h"
+#include "suchausgabe.h"
 
 namespace wabe {
 
+// The calls are kept packed in a fixed number of bytes that is never
+// outgrown: a search that would write more than fits is told to stop (its
+// flag is raised), and the recording says it is incomplete.
 class Aufzeichnung final : public Suchausgabe {
 public:
-    // Room for this many calls before the first allocation.
-    explicit Aufzeichnung(std::size_t platz);
+    explicit Aufzeichnung(std::size_t bytes);
 
     void fortschritt(Seite seite, int tiefe) override;
     void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) override;
@@ -26,24 +30,25 @@ public:
     void dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe) override;
     void dbgbester(Seite seite, Zug zug, int wert, int tiefe) override;
 
-    // Makes every call recorded since the last `leeren` on `ziel`, in order.
+    // Starts empty; when something does not fit, `ueberlauf` is raised.
+    void beginne(std::atomic<bool>* ueberlauf);
+    [[nodiscard]] bool uebergelaufen() const { return uebergelaufen_; }
+    // Makes every call recorded since `beginne` on `ziel`, in order; only for
+    // a recording that did not overflow.
     void abspielen(Suchausgabe& ziel) const;
-    void leeren();
 
 private:
     enum class Art : std::uint8_t { fortschritt, liste, zug, wert, alphaschnitt, betaschnitt, bester };
-    struct Aufruf {
-        Art art;
-        Seite seite;
-        std::int8_t tiefe;
-        Zug zug;
-        int wert;   // also the start of a list in `zuege_`
-        int grenze;  // alpha or beta; also the length of a list
-        std::string_view marke;
-    };
 
-    std::vector<Aufruf> aufrufe_;
-    std::vector<Zug> zuege_;  // the moves of the recorded lists, one after the other
+    bool kopf(Art art, Seite seite, int tiefe, std::size_t nutzlast);
+    void schreibe(const void* quelle, std::size_t n);
+
+    std::unique_ptr<std::byte[]> speicher_;
+    std::size_t groesse_;
+    std::size_t belegt_ = 0;
+    std::size_t letzterFortschritt_ = 0;  // where the last progress run starts, plus one; 0: none last
+    bool uebergelaufen_ = false;
+    std::atomic<bool>* ueberlauf_ = nullptr;
 };
 
 }  // namespace wabe

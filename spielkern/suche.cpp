@@ -2,105 +2,90 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "suche.h"
 
-#include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <tuple>
-#include <utility>
+#include <new>
 #include <vector>
 
 #include "aufzeichnung.h"
 #include "baumsuche.h"
+#include "zuege.h"
 
 namespace wabe {
+namespace {
 
-int standardFaeden() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+// What a recording holds: a progress mark run takes two bytes, a traced leaf
+// some thirty. A move whose search writes more is searched again at its turn
+// by the searching thread, straight onto the output; so memory stays bounded
+// whatever the board and the trace.
+constexpr std::size_t aufzeichnungsBytes = 64 * 1024;
 
-// The helper threads and what they share with the searcher. Everything but
-// the cancel flags is guarded by `m`.
-//
-// A root move (a "child") is open until a helper takes it up, then running,
-// then done; the searcher takes the done children over in list order, each
-// only when it was searched with the window the children before it give.
-//
-// A child is searched with the window that the values known so far of the
-// children before it give, taken over or not: a search with a wider window
-// than the child's own still tells its value wherever that value changes
-// the window. When a value becomes known, every later child searched with
-// another window than the one now expected is called off or dropped and open
-// again. (The children searched while the first has no value yet are
-// searched with the wide open window, which costs many times what they cost
-// later and is dropped once the first value is known; but it gives their
-// values early, and with them the windows of the children after them.)
-//
-// What a child's search wrote is kept with the child until it is taken over
-// or dropped.
+}  // namespace
+
+// The helper threads and what they share with the searcher, all guarded by
+// `m` but the call-off flags. The policy is the searcher's `Wurzelplan`;
+// this is only the mechanics: who sleeps, who is woken, who is told to stop.
 struct Sucher::Mannschaft {
-    enum class Stand : std::uint8_t { offen, laeuft, fertig, uebernommen };
-    struct Kind {
-        Stand stand = Stand::offen;
-        bool belegt = false;  // a helper writes to its recording, maybe in a search called off
-        int alpha = 0, beta = 0;  // the window it is (being) searched with
-        int wert = 0;
-        long long knoten = 0;
-        Aufzeichnung* aufzeichnung = nullptr;
-        int helfer = 0;
-        bool hatWert = false;  // some search of it has ended, with `bekannt`
-        int bekannt = 0;
-    };
     struct Helfer {
-        explicit Helfer(bool spur) : baum(keine, spur) {}
+        Helfer(Mannschaft& t, int n, bool spur) : mannschaft(t), nummer(n), baum(keine, spur) {}
+        Mannschaft& mannschaft;
+        const int nummer;  // its thread number in the plan
         KeineAusgabe keine;
         Baumsuche baum;
         std::atomic<bool> abbruch{false};
-        std::thread faden;
+        Faden faden;
     };
 
-    Mannschaft(int anzahl, bool spur);
+    Mannschaft(int anzahl, bool spur, Wurzelplan& plan, std::atomic<bool>& sucherAbbruch);
     ~Mannschaft();
-    void arbeite(Helfer& h, int nummer);
-    int naechstes() const;
-    std::pair<int, int> fenster(int j);
-    void pruefe();
-    void verwirf(Kind& k);
-    void gibFrei(Kind& k);
-    void ruheNachSuche();
+    Mannschaft(const Mannschaft&) = delete;
+    Mannschaft& operator=(const Mannschaft&) = delete;
 
-    // How far past the first child not taken over the helpers may work ahead;
-    // it bounds the recordings the children need.
-    const int vorlauf;
+    static void starte(void* helfer) { auto& h = *static_cast<Helfer*>(helfer); h.mannschaft.arbeite(h); }
+    void arbeite(Helfer& h);
+    void melde(int j, int wert, long long knoten, const Aufzeichnung& a, const std::atomic<bool>& abbruch);
+    void wecke();
+    Aufzeichnung& aufzeichnung(int j)
+    {
+        return *aufzeichnungen[static_cast<std::size_t>(j) % aufzeichnungen.size()];
+    }
+    int vorlauf() const { return static_cast<int>(aufzeichnungen.size()); }
 
+    Wurzelplan& plan;
+    std::atomic<bool>& sucherAbbruch;
     std::mutex m;
-    std::condition_variable arbeit;    // for the helpers: there is a child to take up, or the end
-    std::condition_variable erledigt;  // for the searcher: a child is done, or a helper is idle
+    std::condition_variable helferWecker;  // helpers wait here for a move to search, or the end
+    std::condition_variable sucherWecker;  // the searcher waits here for a move done, or the helpers' rest
+    int wartendeHelfer = 0;
+    bool sucherWartet = false;
+    bool aktiv = false;  // a search is under way and open to helpers
     bool ende = false;
-    bool aktiv = false;  // a search is under way
+    int beschaeftigt = 0;
     const Brett* brett = nullptr;
     Seite seite = Seite::we;
-    const Zugliste* zuege = nullptr;
-    std::vector<Kind> kinder;
-    int erstes = 0;  // the first child not taken over; the window is its window
-    int alpha = alphaStart, beta = betaStart;
-    int beschaeftigt = 0;
-    long long verworfen = 0;
-    KeineAusgabe still;
     std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen;
-    std::vector<Aufzeichnung*> frei;
     std::vector<std::unique_ptr<Helfer>> helfer;
 };
 
-Sucher::Mannschaft::Mannschaft(int anzahl, bool spur) : vorlauf(8 * anzahl), kinder(maxZuege)
+// As many helpers as can be had, each with its recordings; the first that
+// cannot be made (memory, threads) ends the count.
+Sucher::Mannschaft::Mannschaft(int anzahl, bool spur, Wurzelplan& p, std::atomic<bool>& abbruch)
+    : plan(p), sucherAbbruch(abbruch)
 {
-    for (int i = 0; i < vorlauf; ++i) {
-        aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(256));
-        frei.push_back(aufzeichnungen.back().get());
+    try {
+        helfer.reserve(static_cast<std::size_t>(anzahl));
+        aufzeichnungen.reserve(static_cast<std::size_t>(vorlaufJeFaden * (anzahl + 1)));
+        for (int i = 0; i < vorlaufJeFaden; ++i) aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes));
+        for (int i = 0; i < anzahl; ++i) {
+            auto h = std::make_unique<Helfer>(*this, i + 1, spur);
+            for (int r = 0; r < vorlaufJeFaden; ++r)
+                aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes));
+            if (!h->faden.starte(&Mannschaft::starte, h.get())) break;
+            helfer.push_back(std::move(h));
+        }
+    } catch (const std::bad_alloc&) {
     }
-    for (int i = 0; i < anzahl; ++i) helfer.push_back(std::make_unique<Helfer>(spur));
-    for (int i = 0; i < anzahl; ++i) helfer[static_cast<std::size_t>(i)]->faden = std::thread([this, i] {
-        arbeite(*helfer[static_cast<std::size_t>(i)], i);
-    });
+    aufzeichnungen.resize(static_cast<std::size_t>(vorlaufJeFaden) * (helfer.size() + 1));
 }
 
 Sucher::Mannschaft::~Mannschaft()
@@ -109,220 +94,220 @@ Sucher::Mannschaft::~Mannschaft()
         const std::lock_guard sperre(m);
         ende = true;
     }
-    arbeit.notify_all();
-    for (auto& h : helfer) h->faden.join();
+    helferWecker.notify_all();
+    for (auto& h : helfer) h->faden.warte();
 }
 
-// The first open child within reach whose recording is free, or -1.
-int Sucher::Mannschaft::naechstes() const
+// The call-offs the plan decided reach their threads, and whoever can go on
+// now is woken: the searcher when it waits and has something to do, one
+// sleeping helper when there is a move left for it.
+void Sucher::Mannschaft::wecke()
 {
-    const int bis = std::min(zuege->anzahl, erstes + vorlauf);
-    for (int j = erstes; j < bis; ++j) {
-        const Kind& k = kinder[static_cast<std::size_t>(j)];
-        if (k.stand == Stand::offen && !k.belegt) return j;
-    }
-    return -1;
+    for (const int wer : plan.abrufe())
+        (wer == Wurzelplan::sucher ? sucherAbbruch : helfer[static_cast<std::size_t>(wer - 1)]->abbruch)
+            .store(true, std::memory_order_relaxed);
+    plan.abrufeGelesen();
+    if (sucherWartet && (plan.uebernehmbar() || plan.hatArbeit(Wurzelplan::sucher) || !aktiv))
+        sucherWecker.notify_one();
+    if (wartendeHelfer > 0 && aktiv && plan.hatArbeit(1)) helferWecker.notify_one();
 }
 
-// The window expected for child j.
-std::pair<int, int> Sucher::Mannschaft::fenster(int j)
+void Sucher::Mannschaft::melde(int j, int wert, long long knoten, const Aufzeichnung& a,
+                               const std::atomic<bool>& abbruch)
 {
-    Schleife s{seite, alpha, beta};
-    for (int i = erstes; i < j; ++i) {
-        const Kind& k = kinder[static_cast<std::size_t>(i)];
-        if (k.hatWert) (void)s.nimm(i, zuege->anzahl, zuege->zuege[static_cast<std::size_t>(i)], k.bekannt, still, false, 0);
-    }
-    return {s.alpha, s.beta};
+    if (a.uebergelaufen())
+        plan.zuGross(j, knoten);
+    else if (abbruch.load(std::memory_order_relaxed))
+        plan.gestoppt(j, knoten);
+    else
+        plan.beendet(j, wert, knoten);
+    wecke();
 }
 
-// Every child searched, or being searched, with another window than the one
-// now expected is called off or dropped.
-void Sucher::Mannschaft::pruefe()
-{
-    for (int j = erstes; j < zuege->anzahl; ++j) {
-        Kind& k = kinder[static_cast<std::size_t>(j)];
-        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && fenster(j) != std::pair{k.alpha, k.beta})
-            verwirf(k);
-    }
-}
-
-// A child's result, or its search under way, no longer counts: it is open
-// again, and what it wrote is dropped (a helper still at work drops it).
-void Sucher::Mannschaft::verwirf(Kind& k)
-{
-    if (k.stand == Stand::laeuft) {
-        helfer[static_cast<std::size_t>(k.helfer)]->abbruch.store(true, std::memory_order_relaxed);
-    } else if (k.stand == Stand::fertig) {
-        verworfen += k.knoten;
-        k.aufzeichnung->leeren();
-    }
-    k.stand = Stand::offen;
-}
-
-// The child's recording goes back, emptied.
-void Sucher::Mannschaft::gibFrei(Kind& k)
-{
-    if (!k.aufzeichnung) return;
-    k.aufzeichnung->leeren();
-    frei.push_back(k.aufzeichnung);
-    k.aufzeichnung = nullptr;
-}
-
-void Sucher::Mannschaft::arbeite(Helfer& h, int nummer)
+void Sucher::Mannschaft::arbeite(Helfer& h)
 {
     std::unique_lock sperre(m);
     for (;;) {
-        int j = -1;
-        while (!ende && (!aktiv || (j = naechstes()) < 0)) arbeit.wait(sperre);
-        if (ende) return;
-        Kind& k = kinder[static_cast<std::size_t>(j)];
-        k.stand = Stand::laeuft;
-        k.belegt = true;
-        std::tie(k.alpha, k.beta) = fenster(j);
-        k.helfer = nummer;
-        if (!k.aufzeichnung) {
-            k.aufzeichnung = frei.back();
-            frei.pop_back();
+        std::optional<Wurzelplan::Auftrag> auftrag;
+        while (!ende && !(aktiv && (auftrag = plan.naechstes(h.nummer)))) {
+            ++wartendeHelfer;
+            helferWecker.wait(sperre);
+            --wartendeHelfer;
         }
-        h.abbruch.store(false, std::memory_order_relaxed);
+        if (ende) return;
+        wecke();  // there may be more for the others
         ++beschaeftigt;
-        Aufzeichnung& a = *k.aufzeichnung;
-        const Zug zug = zuege->zuege[static_cast<std::size_t>(j)];
-        const Brett& vorher = *brett;
-        const Seite seiteVorher = seite;
-        const int fensterAlpha = k.alpha, fensterBeta = k.beta;
+        const int j = auftrag->kind;
+        Aufzeichnung& a = aufzeichnung(j);
+        h.abbruch.store(false, std::memory_order_relaxed);
+        a.beginne(&h.abbruch);
+        Brett kind;
+        (void)ziehe(*brett, plan.zug(j), kind);
+        const Seite amZug = gegner(seite);
         sperre.unlock();
 
-        Brett kind;
-        (void)ziehe(vorher, zug, kind);
         h.baum.ausgabeNach(a);
         h.baum.abbruchDurch(&h.abbruch);
         h.baum.knoten = 0;
-        const int w = h.baum.minimax(kind, gegner(seiteVorher), fensterAlpha, fensterBeta, 1).wert;
+        const int w = h.baum.minimax(kind, amZug, auftrag->fenster.alpha, auftrag->fenster.beta, 1).wert;
 
         sperre.lock();
         --beschaeftigt;
-        k.belegt = false;
-        if (h.abbruch.load(std::memory_order_relaxed)) {
-            verworfen += h.baum.knoten;
-            a.leeren();
-            arbeit.notify_all();  // the child can be taken up again
-        } else {
-            k.stand = Stand::fertig;
-            k.wert = w;
-            k.knoten = h.baum.knoten;
-            k.hatWert = true;
-            k.bekannt = w;
-            pruefe();
-            arbeit.notify_all();
-        }
-        erledigt.notify_all();
+        melde(j, w, h.baum.knoten, a, h.abbruch);
     }
-}
-
-// After a search, or when it ends early: the helpers stop what they do, and
-// what nobody took over is dropped.
-void Sucher::Mannschaft::ruheNachSuche()
-{
-    std::unique_lock sperre(m);
-    aktiv = false;
-    for (int j = erstes; j < zuege->anzahl; ++j) {
-        Kind& k = kinder[static_cast<std::size_t>(j)];
-        if (k.stand == Stand::laeuft || k.stand == Stand::fertig) verwirf(k);
-    }
-    erledigt.wait(sperre, [this] { return beschaeftigt == 0; });
-    for (int j = erstes; j < zuege->anzahl; ++j) gibFrei(kinder[static_cast<std::size_t>(j)]);
 }
 
 Sucher::Sucher(Suchausgabe& ausgabe, bool spur, int faeden)
     : ausgabe_(ausgabe),
       spur_(spur),
+      faeden_(std::max(1, faeden)),
       baum_(std::make_unique<Baumsuche>(ausgabe, spur)),
-      mannschaft_(faeden > 1 ? std::make_unique<Mannschaft>(faeden, spur) : nullptr)
+      plan_(faeden_)
 {
+    baum_->abbruchDurch(&abbruch_);
 }
 
 Sucher::~Sucher() = default;
 
-long long Sucher::verworfen() const { return mannschaft_ ? mannschaft_->verworfen : 0; }
+int Sucher::gestartet() const { return 1 + (mannschaft_ ? static_cast<int>(mannschaft_->helfer.size()) : 0); }
 
-int Sucher::faeden() const { return mannschaft_ ? static_cast<int>(mannschaft_->helfer.size()) : 1; }
+// The helpers, started the first time a search wants them; none when not a
+// single one could be had, and then never tried again.
+Sucher::Mannschaft* Sucher::helfer()
+{
+    if (faeden_ <= 1 || ohneHelfer_) return nullptr;
+    if (!mannschaft_) {
+        try {
+            mannschaft_ = std::make_unique<Mannschaft>(faeden_ - 1, spur_, plan_, abbruch_);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!mannschaft_ || mannschaft_->helfer.empty()) {
+            mannschaft_.reset();
+            ohneHelfer_ = true;
+            return nullptr;
+        }
+    }
+    return mannschaft_.get();
+}
 
 Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
 {
-    ++knoten_;
-    Zugliste& zuege = baum_->liste(0);
-    erlaubterzug(brett, seite, zuege);
+    const long long anfang = knoten_++;
+    Zugliste& liste = baum_->liste(0);
+    erlaubterzug(brett, seite, liste);
+    const Zugliste& zuege = liste;
     if (zuege.empty()) return baum_->ohneZug(brett, seite, 0);
-    if (mannschaft_ && zuege.anzahl > 1) return wurzel(brett, seite, zuege);
-    baum_->knoten = 0;
-    const Ergebnis e = baum_->minimaxliste(brett, seite, zuege, alphaStart, betaStart, 0);
-    knoten_ += baum_->knoten;
-    return Computerzug{e.zug.von, e.zug.nach, e.wert};
-}
-
-// The root with its children searched by the helpers: taken over in list
-// order, as one thread would have searched them.
-Suchergebnis Sucher::wurzel(const Brett& brett, Seite seite, const Zugliste& zuege)
-{
-    Mannschaft& t = *mannschaft_;
     ausgabe_.fortschritt(seite, 0);
     if (spur_) ausgabe_.dbgliste(seite, zuege, 0);
-    {
-        const std::lock_guard sperre(t.m);
-        t.brett = &brett;
-        t.seite = seite;
-        t.zuege = &zuege;
-        t.erstes = 0;
-        t.alpha = alphaStart;
-        t.beta = betaStart;
-        for (int j = 0; j < zuege.anzahl; ++j) {
-            t.kinder[static_cast<std::size_t>(j)].stand = Mannschaft::Stand::offen;
-            t.kinder[static_cast<std::size_t>(j)].hatWert = false;
+    plan_.beginne(seite, zuege, 1);
+    for (;;) {
+        if (knoten_ - anfang >= helferAb) {
+            if (Mannschaft* t = helfer()) {
+                gemeinsam(*t, brett, seite);
+                break;
+            }
         }
-        t.aktiv = true;
+        const Wurzelplan::Auftrag a = *plan_.naechstes(Wurzelplan::sucher);
+        abbruch_.store(false, std::memory_order_relaxed);
+        const int w = direkt(brett, seite, a);
+        plan_.beendet(a.kind, w, baum_->knoten);
+        knoten_ += plan_.knoten(a.kind);
+        if (plan_.uebernimm(ausgabe_, spur_)) break;
     }
-    t.arbeit.notify_all();
+    const Ergebnis& bester = plan_.schleife().bester;
+    if (spur_) ausgabe_.dbgbester(seite, bester.zug, bester.wert, 0);
+    return Computerzug{bester.zug.von, bester.zug.nach, bester.wert};
+}
+
+// The root move whose turn it is, searched straight onto the output: its
+// window is final.
+int Sucher::direkt(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a)
+{
+    const Zug m = plan_.zug(a.kind);
+    if (spur_) ausgabe_.dbgzug(seite, m, 0);
+    return sucheKind(brett, seite, a, ausgabe_);
+}
+
+// The call-off flag is cleared by the caller, under the lock where there are
+// helpers: a call-off that came after it must not be lost.
+int Sucher::sucheKind(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a, Suchausgabe& ausgabe)
+{
+    Brett kind;
+    (void)ziehe(brett, plan_.zug(a.kind), kind);
+    baum_->ausgabeNach(ausgabe);
+    baum_->knoten = 0;
+    return baum_->minimax(kind, gegner(seite), a.fenster.alpha, a.fenster.beta, 1).wert;
+}
+
+// The rest of the search with the helpers. The searcher takes over what is
+// done, searches the move whose turn it is itself, or else one further on
+// into a recording as a helper does, and sleeps only when there is nothing
+// of either.
+void Sucher::gemeinsam(Mannschaft& t, const Brett& brett, Seite seite)
+{
+    std::unique_lock sperre(t.m);
+    t.brett = &brett;
+    t.seite = seite;
+    t.aktiv = true;
+    plan_.setzeVorlauf(t.vorlauf());
+    t.helferWecker.notify_all();
+    // At the end, also when writing ends the program: the helpers stop what
+    // they do, what nobody took over is dropped, and the searcher leaves only
+    // when no helper works on this search any more.
     struct Ruhe {
         Mannschaft& t;
-        ~Ruhe() { t.ruheNachSuche(); }
-    } ruhe{t};  // also when writing ends the program
+        std::unique_lock<std::mutex>& sperre;
+        ~Ruhe()
+        {
+            if (!sperre.owns_lock()) sperre.lock();
+            t.plan.schliesse();
+            t.aktiv = false;
+            t.wecke();
+            t.sucherWartet = true;
+            t.sucherWecker.wait(sperre, [this] { return t.beschaeftigt == 0; });
+            t.sucherWartet = false;
+        }
+    } ruhe{t, sperre};
 
-    Schleife schleife{seite, alphaStart, betaStart};
-    for (int i = 0; i < zuege.anzahl; ++i) {
-        Mannschaft::Kind& k = t.kinder[static_cast<std::size_t>(i)];
-        {
-            std::unique_lock sperre(t.m);
-            for (;;) {
-                if (k.stand == Mannschaft::Stand::fertig) {
-                    if (k.alpha == t.alpha && k.beta == t.beta) break;
-                    t.verwirf(k);
-                    t.arbeit.notify_all();
-                }
-                t.erledigt.wait(sperre);
+    int direktGesucht = -1;
+    for (;;) {
+        if (plan_.uebernehmbar()) {
+            const int j = plan_.erstes();
+            if (j != direktGesucht) {
+                sperre.unlock();
+                if (spur_) ausgabe_.dbgzug(seite, plan_.zug(j), 0);
+                t.aufzeichnung(j).abspielen(ausgabe_);
+                sperre.lock();
             }
-            k.stand = Mannschaft::Stand::uebernommen;
+            knoten_ += plan_.knoten(j);
+            if (plan_.uebernimm(ausgabe_, spur_)) return;
+            t.wecke();  // the reach moved on
+            continue;
         }
-        const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        if (spur_) ausgabe_.dbgzug(seite, m, 0);
-        k.aufzeichnung->abspielen(ausgabe_);
-        knoten_ += k.knoten;
-        const bool schluss = schleife.nimm(i, zuege.anzahl, m, k.wert, ausgabe_, spur_, 0);
-        {
-            const std::lock_guard sperre(t.m);
-            t.gibFrei(k);
-            t.erstes = i + 1;
-            if (schleife.alpha != t.alpha || schleife.beta != t.beta) {
-                t.alpha = schleife.alpha;
-                t.beta = schleife.beta;
-                t.pruefe();
+        if (const std::optional<Wurzelplan::Auftrag> a = plan_.naechstes(Wurzelplan::sucher)) {
+            abbruch_.store(false, std::memory_order_relaxed);
+            if (a->kind == plan_.erstes()) {
+                sperre.unlock();
+                const int w = direkt(brett, seite, *a);
+                sperre.lock();
+                plan_.beendet(a->kind, w, baum_->knoten);
+                direktGesucht = a->kind;
+            } else {
+                Aufzeichnung& aufzeichnung = t.aufzeichnung(a->kind);
+                aufzeichnung.beginne(&abbruch_);
+                sperre.unlock();
+                const int w = sucheKind(brett, seite, *a, aufzeichnung);
+                sperre.lock();
+                t.melde(a->kind, w, baum_->knoten, aufzeichnung, abbruch_);
+                continue;
             }
+            t.wecke();
+            continue;
         }
-        t.arbeit.notify_all();
-        if (schluss) break;
+        t.sucherWartet = true;
+        t.sucherWecker.wait(sperre);
+        t.sucherWartet = false;
     }
-    if (spur_) ausgabe_.dbgbester(seite, schleife.bester.zug, schleife.bester.wert, 0);
-    return Computerzug{schleife.bester.zug.von, schleife.bester.zug.nach, schleife.bester.wert};
 }
 
 }  // namespace wabe

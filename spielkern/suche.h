@@ -4,13 +4,14 @@
 // moves, two plies deep and up to four along lines of captures.
 #pragma once
 
+#include <atomic>
 #include <memory>
-#include <span>
-#include <string_view>
 #include <variant>
 
-#include "bewertung.h"
-#include "zuege.h"
+#include "faden.h"
+#include "suchausgabe.h"
+#include "wabe.h"
+#include "wurzelplan.h"
 
 namespace wabe {
 
@@ -30,54 +31,25 @@ using Suchergebnis = std::variant<Computerzug, Ende>;
 // blank, !, " and #.
 constexpr int fortschrittBasis = 32;
 
-// Where the search reports what it does: a progress mark for every expanded
-// position and, when the searcher was asked for it, the trace. The search
-// itself writes nothing; the game hands it the console, tests a recorder.
-class Suchausgabe {
-public:
-    virtual void fortschritt(Seite seite, int tiefe) = 0;
-    virtual void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) = 0;
-    virtual void dbgzug(Seite seite, Zug zug, int tiefe) = 0;
-    virtual void dbgwert(std::string_view marke, int wert, int tiefe) = 0;
-    virtual void dbgalphaschnitt(Zug zug, int wert, int alpha, int tiefe) = 0;
-    virtual void dbgbetaschnitt(Zug zug, int wert, int beta, int tiefe) = 0;
-    virtual void dbgbester(Seite seite, Zug zug, int wert, int tiefe) = 0;
-
-protected:
-    ~Suchausgabe() = default;
-};
-
-// Output that goes nowhere: for measuring the search and for tools.
-class KeineAusgabe final : public Suchausgabe {
-public:
-    void fortschritt(Seite, int) override {}
-    void dbgliste(Seite, std::span<const Zug>, int) override {}
-    void dbgzug(Seite, Zug, int) override {}
-    void dbgwert(std::string_view, int, int) override {}
-    void dbgalphaschnitt(Zug, int, int, int) override {}
-    void dbgbetaschnitt(Zug, int, int, int) override {}
-    void dbgbester(Seite, Zug, int, int) override {}
-};
-
 class Baumsuche;
 
-// How many threads a searcher uses unless told otherwise: one per hardware
-// thread of the machine.
-[[nodiscard]] int standardFaeden();
-
 // One searcher serves a whole game: it owns the move lists of every depth
-// that can be expanded, so a search allocates nothing, and counts the
-// positions it has valued. Each search is independent of the ones before.
+// that can be expanded and counts the positions it has valued. Each search
+// is independent of the ones before.
 //
-// With more than one thread, the moves of the root are searched side by side:
-// each with the window that the values known so far of the moves before it
-// give, in the hope that the moves still without a value will not change it.
-// A move whose window did change is searched again; its first result and
-// everything it wrote are dropped.
-// What a move's search writes is kept until every move before it is done, so
-// the output, the values and the positions counted are those of one thread,
-// byte for byte. The threads are started with the searcher and wait between
-// searches.
+// A search starts on the calling thread alone, as one thread searches. Once
+// it has valued `helferAb` positions, helpers join it and the root's moves
+// are searched side by side, each with the window that the values known so
+// far of the moves before it give (`Wurzelplan`). What a helper's search
+// writes is kept until every move before it is done, so the output, the
+// values and the positions counted are those of one thread, byte for byte;
+// the calling thread takes the moves over in list order and searches the
+// move whose turn it is straight onto the output. The helpers are started
+// when a search first needs them and wait between searches; a helper that
+// cannot be started, or whose memory cannot be had, is done without.
+//
+// A search allocates nothing once the helpers it needs are there (the
+// recordings are of fixed size).
 class Sucher {
 public:
     Sucher(Suchausgabe& ausgabe, bool spur, int faeden = standardFaeden());
@@ -87,23 +59,33 @@ public:
 
     [[nodiscard]] Suchergebnis computerzug(const Brett& brett, Seite seite);
 
-    // Positions valued since this searcher was made (one per call of minimax),
-    // counted as one thread counts them.
+    // Positions valued since this searcher was made (every expanded position
+    // and every leaf), counted as one thread counts them.
     [[nodiscard]] long long knoten() const { return knoten_; }
     // Positions valued in searches that were dropped because their window had
     // changed (always 0 with one thread).
-    [[nodiscard]] long long verworfen() const;
-    [[nodiscard]] int faeden() const;
+    [[nodiscard]] long long verworfen() const { return plan_.verworfen(); }
+    // The threads it may use, and those it has: itself and the helpers that
+    // could be started so far.
+    [[nodiscard]] int faeden() const { return faeden_; }
+    [[nodiscard]] int gestartet() const;
 
 private:
     struct Mannschaft;
 
-    Suchergebnis wurzel(const Brett& brett, Seite seite, const Zugliste& zuege);
+    Mannschaft* helfer();
+    void gemeinsam(Mannschaft& t, const Brett& brett, Seite seite);
+    int direkt(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a);
+    int sucheKind(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a, Suchausgabe& ausgabe);
 
     Suchausgabe& ausgabe_;
     bool spur_;
+    int faeden_;
     std::unique_ptr<Baumsuche> baum_;
-    std::unique_ptr<Mannschaft> mannschaft_;  // only with more than one thread
+    std::atomic<bool> abbruch_{false};
+    Wurzelplan plan_;
+    std::unique_ptr<Mannschaft> mannschaft_;  // made when a search first needs helpers
+    bool ohneHelfer_ = false;                 // none could be had
     long long knoten_ = 0;
 };
 

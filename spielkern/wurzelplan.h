@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// Which of the root's moves is searched next, by whom, with which window;
+// what a newly known value calls off; what can be taken over. One thread's
+// decisions, with no threads or locks in it: the searcher's threads drive it
+// under their lock, the simulation `teilung` drives it in virtual time.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "schleife.h"
+#include "wabe.h"
+
+namespace wabe {
+
+// A search that grows past this many positions is shared with helpers from
+// its next root move on. Measured on normal games (`partie ... anormal 200`,
+// 2 cores): waking a helper and handing it a move costs some 10-30 us, the
+// engine values 10-15 million positions per second; below a few thousand
+// positions the helpers cost more than they bring (the whole search takes
+// well under a millisecond), above it they pay.
+inline constexpr long long helferAb = 4000;
+// How far past the first root move not taken over each thread may search
+// ahead: it bounds the results and recordings held at once.
+inline constexpr int vorlaufJeFaden = 8;
+
+class Wurzelplan {
+public:
+    // A root move ("child"): open until a thread takes it up, then running;
+    // a running search whose window changed is called off and stays so until
+    // its thread has stopped (what it writes is still being written); a
+    // finished one is taken over in list order.
+    enum class Stand : std::uint8_t { offen, laeuft, abgerufen, fertig, uebernommen };
+    struct Fenster {
+        int alpha;
+        int beta;
+        friend bool operator==(const Fenster&, const Fenster&) = default;
+    };
+    struct Auftrag {
+        int kind;
+        Fenster fenster;
+    };
+    // Thread 0 is the searching thread: it alone takes children over, and
+    // it alone searches a child at its turn without a recording.
+    static constexpr int sucher = 0;
+
+    // For searches by at most `faeden` threads.
+    explicit Wurzelplan(int faeden);
+
+    // A new search over these moves of `seite`; `vorlauf` children from the
+    // first not taken over on may be searched ahead (at least 1).
+    void beginne(Seite seite, std::span<const Zug> zuege, int vorlauf);
+    // From now on, this many.
+    void setzeVorlauf(int vorlauf);
+
+    // The child thread `wer` is to search next, or nothing: the first open
+    // one within reach, with the window the values known so far give. A
+    // child too big for a recording waits for the searching thread and its
+    // turn.
+    [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
+    // Whether `naechstes(wer)` would hand out something.
+    [[nodiscard]] bool hatArbeit(int wer) const;
+
+    // The search of child j ended with its value; every later child searched
+    // with another window than the one now expected is called off or
+    // dropped.
+    void beendet(int j, int wert, long long knoten);
+    // The search of child j was called off, and its thread has stopped after
+    // valuing `knoten` positions; the child is open again.
+    void gestoppt(int j, long long knoten);
+    // What child j's search wrote outgrew the room a recording has: it is
+    // searched again by the searching thread at its turn, straight onto the
+    // output.
+    void zuGross(int j, long long knoten);
+
+    // Whether the first child not taken over is done (its window is then
+    // always the root's).
+    [[nodiscard]] bool uebernehmbar() const;
+    // Takes that child over into the root's loop; true when the loop ends
+    // with it (the last child, or a cut-off).
+    bool uebernimm(Suchausgabe& ausgabe, bool spur);
+
+    // The search ends (done, or left early): every search still running is
+    // called off, every result not taken over dropped.
+    void schliesse();
+
+    // The threads whose search was called off since the last call (each
+    // thread once at most: its search stays called off until it stopped).
+    [[nodiscard]] std::span<const int> abrufe() const { return abrufe_; }
+    void abrufeGelesen() { abrufe_.clear(); }
+
+    [[nodiscard]] int erstes() const { return erstes_; }
+    [[nodiscard]] int anzahl() const { return static_cast<int>(zuege_.size()); }
+    [[nodiscard]] Zug zug(int j) const { return zuege_[static_cast<std::size_t>(j)]; }
+    [[nodiscard]] Stand stand(int j) const { return kind(j).stand; }
+    [[nodiscard]] int wert(int j) const { return *kind(j).bekannt; }
+    [[nodiscard]] long long knoten(int j) const { return kind(j).knoten; }
+    [[nodiscard]] const Schleife& schleife() const { return schleife_; }
+    // Searches running, or called off and not yet stopped.
+    [[nodiscard]] int laufend() const { return laufend_; }
+    // Positions valued in searches that were dropped, since the plan was made.
+    [[nodiscard]] long long verworfen() const { return verworfen_; }
+
+private:
+    struct Kind {
+        Stand stand = Stand::offen;
+        bool zuGross = false;
+        int wer = 0;  // the thread searching it
+        Fenster fenster{};
+        std::optional<int> bekannt;  // the value its last finished search gave
+        long long knoten = 0;        // what that search cost
+    };
+
+    [[nodiscard]] Kind& kind(int j) { return kinder_[static_cast<std::size_t>(j)]; }
+    [[nodiscard]] const Kind& kind(int j) const { return kinder_[static_cast<std::size_t>(j)]; }
+    [[nodiscard]] int reichweite() const;
+    [[nodiscard]] int erstesOffenes(int wer) const;
+    [[nodiscard]] Fenster fenster(int j) const;
+    void pruefe();
+    void verwirf(Kind& k);
+
+    std::vector<Kind> kinder_;
+    std::span<const Zug> zuege_;
+    Schleife schleife_{Seite::we, alphaStart, betaStart};
+    int vorlauf_ = 1;
+    int erstes_ = 0;
+    int laufend_ = 0;
+    long long verworfen_ = 0;
+    std::vector<int> abrufe_;
+};
+
+}  // namespace wabe
