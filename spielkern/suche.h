@@ -65,6 +65,9 @@ public:
     // Positions valued in searches that were dropped because their window had
     // changed (always 0 with one thread).
     [[nodiscard]] long long verworfen() const { return plan_.verworfen(); }
+    // Root moves whose search wrote more than a recording holds, and which
+    // the searching thread therefore searched again at their turn.
+    [[nodiscard]] long long zuGross() const { return plan_.zuGrosse(); }
     // The threads it may use, and those it has: itself and the helpers that
     // could be started so far.
     [[nodiscard]] int faeden() const { return faeden_; }

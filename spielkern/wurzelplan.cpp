@@ -93,6 +93,7 @@ void Wurzelplan::gestoppt(int j, long long knoten)
 void Wurzelplan::zuGross(int j, long long knoten)
 {
     kind(j).zuGross = true;
+    ++zuGrosse_;
     gestoppt(j, knoten);
 }
 

@@ -103,6 +103,8 @@ public:
     [[nodiscard]] int laufend() const { return laufend_; }
     // Positions valued in searches that were dropped, since the plan was made.
     [[nodiscard]] long long verworfen() const { return verworfen_; }
+    // Searches that outgrew their recording, since the plan was made.
+    [[nodiscard]] long long zuGrosse() const { return zuGrosse_; }
 
 private:
     struct Kind {
@@ -129,6 +131,7 @@ private:
     int erstes_ = 0;
     int laufend_ = 0;
     long long verworfen_ = 0;
+    long long zuGrosse_ = 0;
     std::vector<int> abrufe_;
 };
 

@@ -125,6 +125,30 @@ TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
     EXPECT_GT(sucher.verworfen(), 0);
 }
 
+// With the trace on a crowded board, root moves write far more than a
+// recording holds: they are searched again by the searching thread, and the
+// bytes stay those of one thread.
+TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
+{
+    std::vector<Figur> figuren;
+    for (Feld n = 1; n <= 30; ++n)
+        if (feld(n)) figuren.push_back({n % 2 ? Seite::we : Seite::sw, Figurtyp::d, n});
+    const std::vector<Stellung> gedraengt = {{"gedraengt", brettAus(figuren), Seite::we}};
+    const std::vector<Lauf> allein = suche(gedraengt, 1, true);
+    ASSERT_GT(allein[0].ausgabe.size(), 1000000U);
+    for (const int faeden : {2, 8}) {
+        konsole::verbindeSpeicher("");
+        Einstellungen e;
+        e.dbg = true;
+        Konsolenspur spur(e);
+        Sucher sucher(spur, true, faeden);
+        const Suchergebnis ergebnis = sucher.computerzug(gedraengt[0].brett, gedraengt[0].seite);
+        EXPECT_TRUE(konsole::nimmAusgabe() == allein[0].ausgabe) << faeden << " threads";
+        EXPECT_EQ(ergebnis, allein[0].ergebnis);
+        EXPECT_GT(sucher.zuGross(), 0) << faeden << " threads";
+    }
+}
+
 // ---- whole games ----------------------------------------------------------------
 
 // Every transcript of this board, played in-process with several threads:

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "../bench/stellungen.h"
 #include "brett.h"
 #include "hilfen/heapzaehler.h"
 #include "einstellungen.h"
@@ -27,24 +28,40 @@ void zaehlerSiehtDenHeap()
     ASSERT_EQ(beweis[99], 7);
 }
 
-// With one thread and with several: the helpers' threads and stores are made
-// with the searcher, and a move of the opening fits in them.
-TEST(Speicher, DerSucherHoltNachSeinerErstellungKeinenSpeicher)
+// With one thread and with several: the helpers and their recordings are
+// made when a search first needs them (a big one); after that, small and
+// big searches alike run in the memory that is there.
+TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
 {
     zaehlerSiehtDenHeap();
+    const Brett eroeffnung = anfang(Anfang::anormal);
     for (const int faeden : {1, 3}) {
         KeineAusgabe still;
         Sucher sucher(still, false, faeden);
-        const Brett brett = anfang(Anfang::anormal);
+        std::vector<std::pair<Brett, Seite>> gross;
+        for (const bench::Benchstellung& s : bench::benchstellungen())
+            gross.emplace_back(brettAus({s.figuren.begin(), s.figuren.end()}), s.seite);
+        for (const auto& [brett, seite] : gross) (void)sucher.computerzug(brett, seite);
+        EXPECT_EQ(sucher.gestartet(), faeden);
         const long vorher = test::heapanforderungen();
         for (const Seite seite : {Seite::we, Seite::sw}) {
-            const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
+            const Suchergebnis ergebnis = sucher.computerzug(eroeffnung, seite);
             ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
         }
+        for (const auto& [brett, seite] : gross) (void)sucher.computerzug(brett, seite);
         const long nachher = test::heapanforderungen();
         EXPECT_GT(sucher.knoten(), 0);
         EXPECT_EQ(nachher - vorher, 0) << faeden << " threads";
     }
+}
+
+// A search too small to pay for helpers does not start them.
+TEST(Speicher, EineKleineSucheStartetKeineHelfer)
+{
+    KeineAusgabe still;
+    Sucher sucher(still, false, 3);
+    (void)sucher.computerzug(anfang(Anfang::anormal), Seite::we);
+    EXPECT_EQ(sucher.gestartet(), 1);
 }
 
 TEST(Speicher, EinComputerzugMitSpurAufDieKonsoleHoltKeinenSpeicher)

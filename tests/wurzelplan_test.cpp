@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The root's scheduling, one event after another: each interleaving that
+// threads produce only by chance is written down here as a sequence of what
+// the threads report, with what the plan must decide at every step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wurzelplan.h"
+
+namespace wabe {
+namespace {
+
+constexpr int offen = -20000;  // the root's window before any value
+constexpr int zu = 20000;
+
+struct Schritt {
+    enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse };
+    Art art;
+    int wer = 0;   // naechstes: the thread asking
+    int kind = 0;  // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none
+    int wert = 0;  // beendet: the value; naechstes: expected alpha
+    int beta = 0;  // naechstes: expected beta
+    std::vector<int> abrufe{};  // threads called off by this step
+    std::string stande{};       // afterwards, one letter a move: o l a f u (empty: not checked)
+    bool schluss = false;       // uebernimm: the loop ends
+};
+
+Schritt nimm(int wer, int kind, int alpha = 0, int beta = 0, std::string stande = "")
+{
+    return {Schritt::naechstes, wer, kind, alpha, beta, {}, std::move(stande)};
+}
+Schritt fertig(int kind, int wert, std::vector<int> abrufe = {}, std::string stande = "")
+{
+    return {Schritt::beendet, 0, kind, wert, 0, std::move(abrufe), std::move(stande)};
+}
+Schritt gestoppt(int kind, std::string stande = "") { return {Schritt::gestoppt, 0, kind, 0, 0, {}, std::move(stande)}; }
+Schritt zuGross(int kind, std::string stande = "") { return {Schritt::zuGross, 0, kind, 0, 0, {}, std::move(stande)}; }
+Schritt nimmUeber(bool schluss = false, std::string stande = "")
+{
+    return {Schritt::uebernimm, 0, 0, 0, 0, {}, std::move(stande), schluss};
+}
+Schritt schliesse(std::vector<int> abrufe, std::string stande)
+{
+    return {Schritt::schliesse, 0, 0, 0, 0, std::move(abrufe), std::move(stande)};
+}
+
+struct Fall {
+    std::string name;  // the comment after it says what it shows
+    Seite seite;
+    int zuege;
+    int vorlauf;
+    std::vector<Schritt> schritte;
+    long long verworfen;  // positions thrown away at the end; every search costs 10
+};
+
+std::string stande(const Wurzelplan& plan)
+{
+    std::string s;
+    for (int j = 0; j < plan.anzahl(); ++j) s += "olafu"[static_cast<int>(plan.stand(j))];
+    return s;
+}
+
+const std::vector<Fall> faelle = {
+    {"EinFadenDerReiheNach",  // one thread takes every move in turn with the window of the moves before
+     Seite::we, 3, 8,
+     {nimm(0, 0, offen, zu, "loo"), fertig(0, 5, {}, "foo"), nimmUeber(false, "uoo"),
+      nimm(0, 1, 5, zu), fertig(1, 3), nimmUeber(),
+      nimm(0, 2, 5, zu), fertig(2, 7), nimmUeber(true, "uuu")},
+     0},
+    {"SchwarzEngtBetaEin",  // black narrows beta
+     Seite::sw, 3, 8,
+     {nimm(0, 0, offen, zu), fertig(0, -5), nimmUeber(), nimm(0, 1, offen, -5)},
+     0},
+    {"LaufendeSucheWirdAbgerufen",  // a move searched ahead takes the values known before it, taken over or not
+     Seite::we, 4, 8,
+     {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), fertig(0, 5, {1}, "faoo"),
+      nimm(2, 2, 5, zu, "falo"), gestoppt(1, "folo"), nimm(1, 1, 5, zu, "fllo")},
+     10},
+    {"FertigeSucheWirdVerworfen",  // a move done with a window that changed is dropped, not called off
+     Seite::we, 3, 8,
+     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), fertig(1, 3, {}, "lfo"), fertig(0, 5, {}, "foo"),
+      nimm(1, 1, 5, zu, "flo")},
+     10},
+    {"GleichesFensterBleibt",  // a value that leaves the window as it was keeps the searches after it
+     Seite::we, 4, 8,
+     {nimm(0, 0, offen, zu), fertig(0, 5), nimmUeber(), nimm(1, 1, 5, zu), nimm(2, 2, 5, zu), nimm(3, 3, 5, zu),
+      fertig(2, 4, {}, "ulfl"), fertig(1, 6, {3}, "ufoa")},
+     10},
+    {"VerworfenerWertSagtVoraus",  // the value of a dropped move still predicts the windows after it
+     Seite::we, 4, 8,
+     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), fertig(1, 9), fertig(0, 5, {}, "fooo"),
+      nimm(2, 1, 5, zu), nimm(1, 2, 9, zu, "fllo")},
+     10},
+    {"NichtsJenseitsDerReichweite",  // nothing beyond the reach, until the first move is taken over
+     Seite::we, 4, 2,
+     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), nimm(3, -1), fertig(0, 5, {2}),
+      nimm(3, -1, 0, 0, "faoo"), nimmUeber(), nimm(3, 2, 5, zu, "ualo"), gestoppt(1, "uolo"),
+      nimm(1, 1, 5, zu, "ullo"), nimm(2, -1)},
+     10},
+    {"ZuGrossWartetAufDenSucher",  // a move too big for a recording waits for the searching thread and its turn
+     Seite::we, 4, 8,
+     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), zuGross(1, "looo"), nimm(0, 2, offen, zu, "lolo"),
+      nimm(2, 3, offen, zu), fertig(0, 5, {0, 2}, "foaa"), nimmUeber(), nimm(1, -1), nimm(0, 1, 5, zu, "ulaa")},
+     10},
+    {"GestopptWirdWiederOffen",  // a move called off and stopped can be taken up again by any thread
+     Seite::we, 3, 8,
+     {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), fertig(0, 5, {1}), gestoppt(1, "foo"), nimmUeber(),
+      nimm(0, 1, 5, zu, "ulo"), fertig(1, 2), nimmUeber(false, "uuo")},
+     10},
+    {"SchlussRuftAbUndVerwirft",  // the end calls off what runs and drops what nobody took over
+     Seite::we, 5, 8,
+     {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), nimm(2, 2, offen, zu), nimm(3, 3, offen, zu), fertig(3, 4),
+      schliesse({0, 1, 2}, "aaaoo")},
+     10},
+};
+
+class Wurzelplanfall : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Wurzelplanfall, EntscheidetWieBeschrieben)
+{
+    const Fall& fall = GetParam();
+    std::vector<Zug> zuege;
+    for (int j = 0; j < fall.zuege; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
+    Wurzelplan plan(4);
+    plan.beginne(fall.seite, zuege, fall.vorlauf);
+    KeineAusgabe still;
+    for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
+        const Schritt& s = fall.schritte[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        switch (s.art) {
+        case Schritt::naechstes: {
+            EXPECT_EQ(plan.hatArbeit(s.wer), s.kind >= 0);
+            const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(s.wer);
+            ASSERT_EQ(a.has_value(), s.kind >= 0);
+            if (!a) break;
+            EXPECT_EQ(a->kind, s.kind);
+            EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{s.wert, s.beta}));
+            break;
+        }
+        case Schritt::beendet: plan.beendet(s.kind, s.wert, 10); break;
+        case Schritt::gestoppt: plan.gestoppt(s.kind, 10); break;
+        case Schritt::zuGross: plan.zuGross(s.kind, 10); break;
+        case Schritt::uebernimm:
+            ASSERT_TRUE(plan.uebernehmbar());
+            EXPECT_EQ(plan.uebernimm(still, false), s.schluss);
+            break;
+        case Schritt::schliesse: plan.schliesse(); break;
+        }
+        EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()), s.abrufe);
+        plan.abrufeGelesen();
+        if (!s.stande.empty()) {
+            EXPECT_EQ(stande(plan).substr(0, s.stande.size()), s.stande);
+        }
+    }
+    EXPECT_EQ(plan.verworfen(), fall.verworfen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ereignisfolgen, Wurzelplanfall, ::testing::ValuesIn(faelle),
+                         [](const auto& p) { return p.param.name; });
+
+// The plan is used for search after search: nothing of the last one stays.
+TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
+{
+    std::vector<Zug> zuege(3, Zug{Figurtyp::d, 1, 2});
+    Wurzelplan plan(2);
+    plan.beginne(Seite::we, zuege, 8);
+    (void)plan.naechstes(0);
+    (void)plan.naechstes(1);
+    plan.beendet(1, 3, 10);
+    plan.zuGross(0, 10);
+    plan.beginne(Seite::we, zuege, 8);
+    EXPECT_EQ(stande(plan), "ooo");
+    EXPECT_EQ(plan.laufend(), 0);
+    const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(1);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->kind, 0);
+    EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{offen, zu}));
+}
+
+}  // namespace
+}  // namespace wabe
