@@ -41,9 +41,14 @@ void computerzuege(benchmark::State& state, const Stellung& s, int faeden = 1)
         benchmark::Counter(static_cast<double>(sucher.knoten()), benchmark::Counter::kIsRate);
 }
 
-void BM_computerzug(benchmark::State& state) { computerzuege(state, stellung(static_cast<std::size_t>(state.range(0)))); }
-// 0: the normal initial position; 2 to 5: the middle games (1 is atest).
-BENCHMARK(BM_computerzug)->Arg(0)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+void BM_computerzug(benchmark::State& state)
+{
+    computerzuege(state, stellung(static_cast<std::size_t>(state.range(0))), static_cast<int>(state.range(1)));
+}
+// 0: the normal initial position; 2 to 5: the middle games (1 is atest); the
+// second number is the threads (wall-clock time): these searches are small,
+// and helpers must not make them slower.
+BENCHMARK(BM_computerzug)->ArgsProduct({{0, 2, 3, 4, 5}, {1, 2}})->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The worst-case set: crowded boards; the second number is the threads
 // (wall-clock time).
