@@ -9,12 +9,13 @@
 #                         Benchmark, man-db for the manual page test
 #   ./pakete.sh ci        and what CI needs besides: clang and its sanitizer
 #                         runtime for the fuzzers, dpkg-dev and file to build
-#                         the Debian package, lintian to check it
+#                         the Debian package, lintian to check it,
+#                         devscripts for hardening-check
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
-ci="$testen clang libclang-rt-dev dpkg-dev file lintian"
+ci="$testen clang libclang-rt-dev dpkg-dev file lintian devscripts"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;
