@@ -58,5 +58,8 @@ int main(int argc, char** argv)
     }
     std::printf("%lld positions in %.3f s, %.0f positions/s\n", sucher.knoten(), sekunden,
                 sekunden > 0 ? static_cast<double>(sucher.knoten()) / sekunden : 0.0);
+    if (sucher.verworfen() > 0)
+        std::printf("%lld positions searched ahead and thrown away (%.1f %% more work)\n", sucher.verworfen(),
+                    100.0 * static_cast<double>(sucher.verworfen()) / static_cast<double>(sucher.knoten()));
     return 0;
 }

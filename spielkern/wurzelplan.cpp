@@ -33,13 +33,15 @@ void Wurzelplan::setzeVorlauf(int vorlauf)
 // yet: it bounds the results and recordings held at once.
 int Wurzelplan::reichweite() const { return std::min(anzahl(), erstes_ + vorlauf_); }
 
-// The first child thread `wer` may take up, or -1.
+// The first child thread `wer` may take up, or -1. The child whose turn it
+// is belongs to the searching thread: it searches it straight onto the
+// output, while a helper's result would have to wait for a take-over, and
+// the searching thread would wait for the helper.
 int Wurzelplan::erstesOffenes(int wer) const
 {
-    for (int j = erstes_; j < reichweite(); ++j) {
+    for (int j = wer == sucher ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
         const Kind& k = kind(j);
-        if (k.stand != Stand::offen) continue;
-        if (!k.zuGross || (wer == sucher && j == erstes_)) return j;
+        if (k.stand == Stand::offen && (!k.zuGross || j == erstes_)) return j;
     }
     return -1;
 }

@@ -17,12 +17,13 @@
 namespace wabe {
 
 // A search that grows past this many positions is shared with helpers from
-// its next root move on. Measured on normal games (`partie ... anormal 200`,
-// 2 cores): waking a helper and handing it a move costs some 10-30 us, the
-// engine values 10-15 million positions per second; below a few thousand
-// positions the helpers cost more than they bring (the whole search takes
-// well under a millisecond), above it they pay.
-inline constexpr long long helferAb = 4000;
+// its next root move on. Waking a sleeping helper takes some 15-50 us here,
+// and the engine values 10-15 million positions per second. Measured on 2
+// cores with `partie w|f anormal 200` (wall time against one thread) and
+// the bench positions: from 1000 on, w 0.70, f 0.74, but two middle games
+// up to 6 % slower; 2000: w 0.70, f 0.80, none slower beyond the noise
+// (2 %); 4000: w 0.77, f 0.83; 8000 and more gain little.
+inline constexpr long long helferAb = 2000;
 // How far past the first root move not taken over each thread may search
 // ahead: it bounds the results and recordings held at once.
 inline constexpr int vorlaufJeFaden = 8;
@@ -57,9 +58,9 @@ public:
     void setzeVorlauf(int vorlauf);
 
     // The child thread `wer` is to search next, or nothing: the first open
-    // one within reach, with the window the values known so far give. A
-    // child too big for a recording waits for the searching thread and its
-    // turn.
+    // one within reach, with the window the values known so far give. The
+    // child whose turn it is, and a child too big for a recording, are left
+    // to the searching thread.
     [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
     // Whether `naechstes(wer)` would hand out something.
     [[nodiscard]] bool hatArbeit(int wer) const;

@@ -81,31 +81,36 @@ const std::vector<Fall> faelle = {
      10},
     {"FertigeSucheWirdVerworfen",  // a move done with a window that changed is dropped, not called off
      Seite::we, 3, 8,
-     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), fertig(1, 3, {}, "lfo"), fertig(0, 5, {}, "foo"),
+     {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), fertig(1, 3, {}, "lfo"), fertig(0, 5, {}, "foo"),
       nimm(1, 1, 5, zu, "flo")},
      10},
     {"GleichesFensterBleibt",  // a value that leaves the window as it was keeps the searches after it
      Seite::we, 4, 8,
-     {nimm(0, 0, offen, zu), fertig(0, 5), nimmUeber(), nimm(1, 1, 5, zu), nimm(2, 2, 5, zu), nimm(3, 3, 5, zu),
-      fertig(2, 4, {}, "ulfl"), fertig(1, 6, {3}, "ufoa")},
+     {nimm(0, 0, offen, zu), fertig(0, 5), nimmUeber(), nimm(0, 1, 5, zu), nimm(1, 2, 5, zu), nimm(2, 3, 5, zu),
+      fertig(2, 4, {}, "ulfl"), fertig(1, 6, {2}, "ufoa")},
      10},
     {"VerworfenerWertSagtVoraus",  // the value of a dropped move still predicts the windows after it
      Seite::we, 4, 8,
-     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), fertig(1, 9), fertig(0, 5, {}, "fooo"),
+     {nimm(0, 0, offen, zu), nimm(2, 1, offen, zu), fertig(1, 9), fertig(0, 5, {}, "fooo"),
       nimm(2, 1, 5, zu), nimm(1, 2, 9, zu, "fllo")},
      10},
     {"NichtsJenseitsDerReichweite",  // nothing beyond the reach, until the first move is taken over
      Seite::we, 4, 2,
-     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), nimm(3, -1), fertig(0, 5, {2}),
+     {nimm(0, 0, offen, zu), nimm(2, 1, offen, zu), nimm(3, -1), fertig(0, 5, {2}),
       nimm(3, -1, 0, 0, "faoo"), nimmUeber(), nimm(3, 2, 5, zu, "ualo"), gestoppt(1, "uolo"),
-      nimm(1, 1, 5, zu, "ullo"), nimm(2, -1)},
+      nimm(1, -1), nimm(0, 1, 5, zu, "ullo"), nimm(2, -1)},
      10},
     {"ZuGrossWartetAufDenSucher",  // a move too big for a recording waits for the searching thread and its turn
      Seite::we, 4, 8,
-     {nimm(1, 0, offen, zu), nimm(2, 1, offen, zu), zuGross(1, "looo"), nimm(0, 2, offen, zu, "lolo"),
-      nimm(2, 3, offen, zu), fertig(0, 5, {0, 2}, "foaa"), nimmUeber(), nimm(1, -1), nimm(0, 1, 5, zu, "ulaa")},
+     {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), zuGross(1, "looo"), nimm(2, 2, offen, zu, "lolo"),
+      nimm(1, 3, offen, zu, "loll"), fertig(0, 5, {2, 1}, "foaa"), nimmUeber(), nimm(1, -1),
+      nimm(0, 1, 5, zu, "ulaa")},
      10},
-    {"GestopptWirdWiederOffen",  // a move called off and stopped can be taken up again by any thread
+    {"ErstesGehoertDemSucher",  // the move whose turn it is is left to the searching thread
+     Seite::we, 3, 8,
+     {nimm(1, 1, offen, zu, "olo"), nimm(2, 2, offen, zu, "oll"), nimm(1, -1), nimm(0, 0, offen, zu, "lll")},
+     0},
+    {"GestopptWirdWiederOffen",  // a move called off and stopped can be taken up again
      Seite::we, 3, 8,
      {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), fertig(0, 5, {1}), gestoppt(1, "foo"), nimmUeber(),
       nimm(0, 1, 5, zu, "ulo"), fertig(1, 2), nimmUeber(false, "uuo")},
@@ -174,7 +179,7 @@ TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
     plan.beginne(Seite::we, zuege, 8);
     EXPECT_EQ(stande(plan), "ooo");
     EXPECT_EQ(plan.laufend(), 0);
-    const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(1);
+    const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(0);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->kind, 0);
     EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{offen, zu}));
