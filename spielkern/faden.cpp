@@ -3,6 +3,7 @@
 #include "faden.h"
 
 #include <sched.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <thread>
@@ -42,9 +43,15 @@ bool Faden::starte(void (*arbeit)(void*), void* daten)
     daten_ = daten;
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return false;
+    // The thread starts with every signal blocked, so that SIGINT and SIGTERM
+    // are handled where the console is, on the program's own thread.
+    sigset_t alle, vorher;
+    sigfillset(&alle);
+    pthread_sigmask(SIG_SETMASK, &alle, &vorher);
     pthread_t id{};
     const bool gemacht = pthread_attr_setstacksize(&attr, std::max(stapel, static_cast<std::size_t>(PTHREAD_STACK_MIN))) == 0 &&
                          pthread_create(&id, &attr, &Faden::start, this) == 0;
+    pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     pthread_attr_destroy(&attr);
     if (!gemacht) return false;
     id_ = id;
