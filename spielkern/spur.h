@@ -5,9 +5,13 @@
 #pragma once
 
 #include "einstellungen.h"
-#include "suche.h"
+#include "suchausgabe.h"
 
 namespace wabe {
+
+// An expanded position shows as the character of this code plus its depth:
+// blank, !, " and #.
+constexpr int fortschrittBasis = 32;
 
 class Konsolenspur final : public Suchausgabe {
 public:

@@ -27,10 +27,6 @@ struct Computerzug {
 // the side to move has none (mate or stalemate), which ends the game.
 using Suchergebnis = std::variant<Computerzug, Ende>;
 
-// An expanded position shows as the character of this code plus its depth:
-// blank, !, " and #.
-constexpr int fortschrittBasis = 32;
-
 class Baumsuche;
 
 // One searcher serves a whole game: it owns the move lists of every depth
