@@ -60,7 +60,7 @@ void vorlagen(FuzzedDataProvider& daten)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t laenge)
 {
     FuzzedDataProvider daten(bytes, laenge);
-    const std::vector<std::uint8_t> schritte = daten.ConsumeBytes<std::uint8_t>(daten.ConsumeIntegralInRange(1, 24));
+    const std::vector<std::uint8_t> schritte = daten.ConsumeBytes<std::uint8_t>(daten.ConsumeIntegralInRange<std::size_t>(1, 24));
     const bool mitVorlagen = daten.ConsumeBool();
 
     // The templates come first and from the front of the data, so that the

@@ -13,7 +13,8 @@
 #   tests/fuzz/laufen.sh SEKUNDEN build/fuzz/tests/fuzz/dialog_fuzz_w ...
 #
 # A target named <ziel>_w or <ziel>_f takes its seeds from korpus/<ziel>/.
-# Findings are left in the temporary directory that is printed.
+# The temporary work directory is removed at the end, unless something was
+# found: then it stays, with the findings, and its path is printed.
 set -u
 
 if [ $# -lt 2 ]; then
@@ -63,4 +64,9 @@ for fuzzer in "$@"; do
         fehler=1
     fi
 done
+if [ $fehler -eq 0 ]; then
+    rm -rf "$arbeit"
+else
+    echo "!! findings and logs kept in $arbeit"
+fi
 exit $fehler
