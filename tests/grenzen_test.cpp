@@ -17,7 +17,7 @@ namespace wabe::test {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool mitSanitizer = true;  // they reserve terabytes of address space
+constexpr bool mitSanitizer = true;  // they reserve terabytes of address space, and start threads of their own
 #else
 constexpr bool mitSanitizer = false;
 #endif
@@ -92,6 +92,7 @@ TEST_P(Grenzen, WenigAdressraum)
 // so as root the program runs as nobody.
 TEST_P(Grenzen, KeinZweiterFaden)
 {
+    if (mitSanitizer) GTEST_SKIP() << "the leak checker needs a thread of its own";
     const char variante = GetParam();
     const Lauf soll = unbegrenzt(variante);
     std::vector<std::string> vorher;
