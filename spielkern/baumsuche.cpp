@@ -37,12 +37,33 @@ Ende Baumsuche::ohneZug(const Brett& brett, Seite seite, int tiefe)
     return Ende::patt;
 }
 
+// Without the trace, nothing shows the list of moves: they are generated
+// piece by piece, only as far as the loop gets before a cut-off. The
+// progress mark comes with the first legal move, before anything the moves
+// lead to.
 Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
 {
     ++knoten;
     Zugliste& zuege = liste(tiefe);
-    erlaubterzug(brett, seite, zuege);
-    return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+    if (spur_) {
+        erlaubterzug(brett, seite, zuege);
+        return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+    }
+    Zugfolge folge(brett, seite);
+    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    int i = 0;
+    for (int f = 0; f < brett.anzahl; ++f) {
+        const int anzahl = folge.figur(f, zuege.zuege.data());
+        for (int j = 0; j < anzahl; ++j, ++i) {
+            if (i == 0) ausgabe_->fortschritt(seite, tiefe);
+            // No move is known to be the last: after the last one, the loop
+            // may narrow its window or take it as a cut-off, and its best
+            // move and value are the same either way.
+            if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(j)], i, i + 2)) return schleife.ergebnis();
+        }
+    }
+    if (i == 0) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
+    return schleife.ergebnis();
 }
 
 Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
@@ -51,41 +72,50 @@ Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste
     if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
     ausgabe_->fortschritt(seite, tiefe);
     if (spur_) ausgabe_->dbgliste(seite, zuege, tiefe);
-    const Ergebnis e = besterzug(brett, seite, zuege, alpha, beta, tiefe);
+    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    for (int i = 0; i < zuege.anzahl; ++i)
+        if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(i)], i, zuege.anzahl)) break;
+    const Ergebnis e = schleife.ergebnis();
     if (spur_) ausgabe_->dbgbester(seite, e.zug, e.wert, tiefe);
     return e;
 }
 
 // The moves in list order, each child with the window current when its move
 // comes up. Leaves are valued from what the position shares with them.
-Ergebnis Baumsuche::besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
+Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
+    : baum_(baum),
+      brett_(brett),
+      blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),
+      schleife_{seite, alpha, beta},
+      tiefe_(tiefe)
 {
-    Blattwerte& blattwerte = (*blattwerte_)[static_cast<std::size_t>(tiefe)];
-    bool vorbereitet = false;
-    Schleife schleife{seite, alpha, beta};
-    for (int i = 0; i < zuege.anzahl; ++i) {
-        const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        const Brett::Code opfer = brett.belegung[m.nach];  // moves never go onto the mover's own pieces
-        int w;
-        if (istBlatt(tiefe + 1, opfer != leeresFeld)) {
-            if (!vorbereitet) {
-                blattwerte.vorbereiten(brett, seite);
-                vorbereitet = true;
-            }
-            if (spur_) ausgabe_->dbgzug(seite, m, tiefe);
-            ++knoten;
-            w = blattwerte.wert(brett, m);
-            if (spur_) ausgabe_->dbgwert("wert", w, tiefe + 1);
-        } else {
-            Brett kind;
-            (void)ziehe(brett, m, kind);
-            if (spur_) ausgabe_->dbgzug(seite, m, tiefe);
-            w = minimax(kind, gegner(seite), schleife.alpha, schleife.beta, tiefe + 1).wert;
-            if (abgebrochen()) return {};
+}
+
+bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
+{
+    const Seite seite = schleife_.seite;
+    const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
+    int w;
+    if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
+        if (!vorbereitet_) {
+            blattwerte_.vorbereiten(brett_, seite);
+            vorbereitet_ = true;
         }
-        if (schleife.nimm(i, zuege.anzahl, m, w, *ausgabe_, spur_, tiefe)) break;
+        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
+        ++baum_.knoten;
+        w = blattwerte_.wert(brett_, m);
+        if (baum_.spur_) baum_.ausgabe_->dbgwert("wert", w, tiefe_ + 1);
+    } else {
+        Brett kind;
+        (void)ziehe(brett_, m, kind);
+        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
+        w = baum_.minimax(kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
+        if (baum_.abgebrochen()) {
+            schleife_.bester = {};
+            return true;
+        }
     }
-    return schleife.bester;
+    return schleife_.nimm(i, anzahl, m, w, *baum_.ausgabe_, baum_.spur_, tiefe_);
 }
 
 }  // namespace wabe

@@ -87,7 +87,23 @@ public:
     long long knoten = 0;
 
 private:
-    Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
+    // One expanded position's loop over its moves: the child or leaf of each
+    // move, then the bookkeeping of `Schleife`.
+    class Knotenschleife {
+    public:
+        Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
+        // Move `i` of `anzahl`; true when the loop ends with it.
+        bool nimm(Zug m, int i, int anzahl);
+        [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
+
+    private:
+        Baumsuche& baum_;
+        const Brett& brett_;
+        Blattwerte& blattwerte_;
+        bool vorbereitet_ = false;
+        Schleife schleife_;
+        int tiefe_;
+    };
 
     Suchausgabe* ausgabe_;
     bool spur_;
