@@ -97,6 +97,18 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
     const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
     int w;
     if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
+        // A leaf's mobility counts against the side that moved into it, so
+        // its value is at best its material. A leaf whose material is no
+        // better than the best value so far can neither become the best nor
+        // cut off, and the window is already at least as narrow: only the
+        // trace, which prints every leaf's value, needs its mobility.
+        if (!baum_.spur_ && i > 0) {
+            const int material = materialNach(brett_, seite, m, opfer);
+            if (seite == Seite::we ? material <= schleife_.bester.wert : material >= schleife_.bester.wert) {
+                ++baum_.knoten;
+                return i == anzahl - 1;
+            }
+        }
         if (!vorbereitet_) {
             blattwerte_.vorbereiten(brett_, seite);
             vorbereitet_ = true;
