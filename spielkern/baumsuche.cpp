@@ -20,9 +20,33 @@ Baumsuche::Baumsuche(Suchausgabe& ausgabe, bool spur)
     : ausgabe_(&ausgabe),
       spur_(spur),
       abbruch_(&nieAbgebrochen),
-      listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>()),
-      blattwerte_(std::make_unique<std::array<Blattwerte, tiefsteErweiterung + 1>>())
+      listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
+      blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
+      zwischen_(std::make_unique<Blattbasis>())
 {
+}
+
+// The deepest positions are the most, and their leaf values start from the
+// mobility of the side that moved into them. The position two plies up has
+// it for its own leaves; carried over the two moves since, it costs a look
+// at what they changed instead of a count over the whole board.
+void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
+{
+    const auto t = static_cast<std::size_t>(tiefe);
+    Blattwerte& blattwerte = (*blattwerte_)[t];
+    if (tiefe == tiefsteErweiterung && tiefe >= 3) {
+        const std::size_t oben = t - 2;
+        if (!zwischenBereit_) {
+            if (!bereit_[oben]) bereite(tiefe - 2, *bretter_[oben], seite);
+            (*blattwerte_)[oben].basis(*bretter_[oben], *zwischen_);
+            ziehe(*zwischen_, zuege_[oben]);
+            zwischenBereit_ = true;
+        }
+        blattwerte.vorbereiten(*zwischen_, zuege_[t - 1], seite);
+    } else {
+        blattwerte.vorbereiten(brett, seite);
+    }
+    bereit_[t] = true;
 }
 
 // A side without a legal move is mated when its king is attacked, else
@@ -89,6 +113,9 @@ Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, S
       schleife_{seite, alpha, beta},
       tiefe_(tiefe)
 {
+    baum.bretter_[static_cast<std::size_t>(tiefe)] = &brett;
+    baum.bereit_[static_cast<std::size_t>(tiefe)] = false;
+    if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
 }
 
 bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
@@ -109,10 +136,7 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
                 return i == anzahl - 1;
             }
         }
-        if (!vorbereitet_) {
-            blattwerte_.vorbereiten(brett_, seite);
-            vorbereitet_ = true;
-        }
+        if (!baum_.bereit_[static_cast<std::size_t>(tiefe_)]) baum_.bereite(tiefe_, brett_, seite);
         if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
         ++baum_.knoten;
         w = blattwerte_.wert(brett_, m);
@@ -120,6 +144,7 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
     } else {
         Brett kind;
         (void)ziehe(brett_, m, kind);
+        baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
         if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
         w = baum_.minimax(kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
         if (baum_.abgebrochen()) {

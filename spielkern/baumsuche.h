@@ -100,16 +100,30 @@ private:
         Baumsuche& baum_;
         const Brett& brett_;
         Blattwerte& blattwerte_;
-        bool vorbereitet_ = false;
         Schleife schleife_;
         int tiefe_;
     };
 
+    // Sets up the leaf values of the position at `tiefe` (the board `brett`,
+    // `seite` to move) when its first leaf comes up.
+    void bereite(int tiefe, const Brett& brett, Seite seite);
+
+    static constexpr std::size_t tiefen = tiefsteErweiterung + 1;
+
     Suchausgabe* ausgabe_;
     bool spur_;
     const std::atomic<bool>* abbruch_;
-    std::unique_ptr<std::array<Zugliste, tiefsteErweiterung + 1>> listen_;
-    std::unique_ptr<std::array<Blattwerte, tiefsteErweiterung + 1>> blattwerte_;  // per depth
+    std::unique_ptr<std::array<Zugliste, tiefen>> listen_;
+    std::unique_ptr<std::array<Blattwerte, tiefen>> blattwerte_;  // per depth
+    // Per depth, for the position expanded there: its board, whether its leaf
+    // values are set up, and the move being searched below it.
+    std::array<const Brett*, tiefen> bretter_{};
+    std::array<bool, tiefen> bereit_{};
+    std::array<Zug, tiefen> zuege_{};
+    // At the depth above the deepest: the mobility the deepest positions'
+    // leaves start from, carried over from two plies up, before their move.
+    std::unique_ptr<Blattbasis> zwischen_;
+    bool zwischenBereit_ = false;
 };
 
 }  // namespace wabe

@@ -192,6 +192,8 @@ struct Gerahmt {
     std::array<Brett::Code, feldrand + hoechstesFeld + 1 + feldrand> codes;
     Brett::Code operator[](int n) const { return codes[static_cast<std::size_t>(n + feldrand)]; }
     Brett::Code& operator[](int n) { return codes[static_cast<std::size_t>(n + feldrand)]; }
+    Brett::Code operator[](std::size_t n) const { return codes[n + feldrand]; }
+    Brett::Code& operator[](std::size_t n) { return codes[n + feldrand]; }
 };
 void rahme(const Belegung& belegung, Gerahmt& gerahmt);
 
@@ -212,9 +214,10 @@ constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), 
 constexpr std::array<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
 
 // The number of pseudo-legal moves of a piece of `seite` and kind `typ` on
-// field `von` of the occupancy `bel`: what `fuerZiele` would list, less the
-// targets held by the side's own pieces.
-inline int zaehleFigur(const Belegung& bel, Seite seite, Figurtyp typ, std::size_t von)
+// field `von` of the occupancy `bel` (plain or framed): what `fuerZiele`
+// would list, less the targets held by the side's own pieces.
+template <class Besetzung>
+inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::size_t von)
 {
     const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
     auto sprungziele = [&](const Nachbarn& nb) {
