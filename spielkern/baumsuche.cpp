@@ -62,9 +62,9 @@ Ende Baumsuche::ohneZug(const Brett& brett, Seite seite, int tiefe)
 }
 
 // Without the trace, nothing shows the list of moves: they are generated
-// piece by piece, only as far as the loop gets before a cut-off. The
-// progress mark comes with the first legal move, before anything the moves
-// lead to.
+// piece by piece, only as far as the loop gets before a cut-off, and leaves
+// that cannot matter are counted without their value. The progress mark
+// comes with the first legal move, before anything the moves lead to.
 Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
 {
     ++knoten;
@@ -79,11 +79,17 @@ Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta
     for (int f = 0; f < brett.anzahl; ++f) {
         const int anzahl = folge.figur(f, zuege.zuege.data());
         for (int j = 0; j < anzahl; ++j, ++i) {
-            if (i == 0) ausgabe_->fortschritt(seite, tiefe);
+            const Zug m = zuege.zuege[static_cast<std::size_t>(j)];
+            if (i == 0) {
+                ausgabe_->fortschritt(seite, tiefe);
+            } else if (schleife.belanglos(m)) {
+                ++knoten;
+                continue;
+            }
             // No move is known to be the last: after the last one, the loop
             // may narrow its window or take it as a cut-off, and its best
             // move and value are the same either way.
-            if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(j)], i, i + 2)) return schleife.ergebnis();
+            if (schleife.nimm(m, i, i + 2)) return schleife.ergebnis();
         }
     }
     if (i == 0) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
@@ -124,18 +130,6 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
     const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
     int w;
     if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
-        // A leaf's mobility counts against the side that moved into it, so
-        // its value is at best its material. A leaf whose material is no
-        // better than the best value so far can neither become the best nor
-        // cut off, and the window is already at least as narrow: only the
-        // trace, which prints every leaf's value, needs its mobility.
-        if (!baum_.spur_ && i > 0) {
-            const int material = materialNach(brett_, seite, m, opfer);
-            if (seite == Seite::we ? material <= schleife_.bester.wert : material >= schleife_.bester.wert) {
-                ++baum_.knoten;
-                return i == anzahl - 1;
-            }
-        }
         if (!baum_.bereit_[static_cast<std::size_t>(tiefe_)]) baum_.bereite(tiefe_, brett_, seite);
         if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
         ++baum_.knoten;

@@ -94,6 +94,19 @@ private:
         Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
+        // Whether move `m`, not the first, leads to a leaf that can neither
+        // become the best nor cut off, whatever its exact value: a leaf's
+        // mobility counts against the side that moved into it, so its value
+        // is at best its material. The window is then already at least as
+        // narrow as the leaf would make it; only the trace, which prints every
+        // leaf's value, needs it.
+        [[nodiscard]] bool belanglos(Zug m) const
+        {
+            const Brett::Code opfer = brett_.belegung[m.nach];
+            if (!istBlatt(tiefe_ + 1, opfer != leeresFeld)) return false;
+            const int material = materialNach(brett_, schleife_.seite, m, opfer);
+            return schleife_.seite == Seite::we ? material <= schleife_.bester.wert : material >= schleife_.bester.wert;
+        }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
 
     private:

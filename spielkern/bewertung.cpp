@@ -19,6 +19,18 @@ int mattwert(Seite seite) { return seite == Seite::we ? -30000 : 30000; }
 
 namespace {
 
+// The number of set bits of a direction set. The builtin is a call into the
+// runtime library on the baseline x86-64 target, which has no popcount
+// instruction; on twelve bits the arithmetic is shorter than the call.
+int bitzahl(std::uint16_t x)
+{
+    unsigned v = x;
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0f0fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+}
+
 // The direction bit of a ray that runs in step `s`, as the fields it reaches
 // see it: pointing back towards the slider.
 std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)]; }
@@ -212,7 +224,7 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     }
     if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
     if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
-    summe += __builtin_popcount(bekannt);
+    summe += bitzahl(static_cast<std::uint16_t>(bekannt));
     if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
     return summe;
 }
