@@ -95,17 +95,20 @@ private:
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
         // Whether move `m`, not the first, leads to a leaf that can neither
-        // become the best nor cut off, whatever its exact value: a leaf's
+        // become the best nor cut off, whatever its exact value. A leaf's
         // mobility counts against the side that moved into it, so its value
-        // is at best its material. The window is then already at least as
+        // is at best its material; after a capture, the other side's mobility
+        // can shrink only so far. The window is then already at least as
         // narrow as the leaf would make it; only the trace, which prints every
         // leaf's value, needs it.
         [[nodiscard]] bool belanglos(Zug m) const
         {
             const Brett::Code opfer = brett_.belegung[m.nach];
             if (!istBlatt(tiefe_ + 1, opfer != leeresFeld)) return false;
-            const int material = materialNach(brett_, schleife_.seite, m, opfer);
-            return schleife_.seite == Seite::we ? material <= schleife_.bester.wert : material >= schleife_.bester.wert;
+            const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
+                                        ? blattwerte_.bestenfalls(brett_, m)
+                                        : materialNach(brett_, schleife_.seite, m, opfer);
+            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert : bestenfalls >= schleife_.bester.wert;
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
 

@@ -361,6 +361,27 @@ void Blattwerte::vorbereiten(const Blattbasis& basis, Zug zug, Seite seite)
     ziehe(basis_, zug);
 }
 
+// After a capture, the other side keeps its mobility less the captured
+// piece's moves, and each of its rays that reached the captured piece can
+// take the mover there. Less only what its pawns lose: a capture onto `von`
+// and a captured pawn's move onto it. Everything else a capture changes can
+// only add: rays run on over the emptied `von`, pawns step onto it, jumps
+// and rays newly reach the mover.
+int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
+{
+    const Beweglichkeit& b = basis_.beweglichkeit;
+    const Brett::Code opfer = brett.belegung[zug.nach];
+    assert(opfer != leeresFeld);
+    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
+    if (b.bauern) {
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        mindestens -= anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        mindestens -= opfer == bauer;
+    }
+    const int material = materialNach(brett, seite_, zug, opfer);
+    return seite_ == Seite::we ? material - mindestens : material + mindestens;
+}
+
 void Blattwerte::basis(const Brett& brett, Blattbasis& ziel) const
 {
     ziel = basis_;

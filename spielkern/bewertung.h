@@ -83,6 +83,10 @@ public:
     // What `wert + zuglistenwert` gives for the position after `zug`, a
     // pseudo-legal move of the side to move in the prepared position.
     [[nodiscard]] int wert(const Brett& brett, Zug zug);
+    // For a capture `zug`: a value that the position after it cannot beat
+    // for the side that moves, without working its mobility out. Cheap
+    // enough to ask before `wert`.
+    [[nodiscard]] int bestenfalls(const Brett& brett, Zug zug) const;
     // The prepared position's `Blattbasis`, to carry over into the positions
     // below it; `brett` is the prepared position.
     void basis(const Brett& brett, Blattbasis& ziel) const;

@@ -209,8 +209,15 @@ protected:
             for (const Zug& zg : pseudo) {
                 const naiv::Ergebnis nachher = *naiv::zug(figuren, zg.von, zg.nach);
                 const int n = static_cast<int>(naiv::potentiellerzug(nachher.brett, gegner(seite)).size());
-                ASSERT_EQ(blattwerte.wert(brett, zg), material(nachher.brett) + (seite == Seite::sw ? n : -n))
-                    << text(zg) << " on " << text(figuren);
+                const int exakt = material(nachher.brett) + (seite == Seite::sw ? n : -n);
+                ASSERT_EQ(blattwerte.wert(brett, zg), exakt) << text(zg) << " on " << text(figuren);
+                // After a capture the search may pass over the leaf on a
+                // bound of its value: it must hold.
+                if (!naiv::leer(figuren, zg.nach)) {
+                    const int schranke = blattwerte.bestenfalls(brett, zg);
+                    ASSERT_TRUE(seite == Seite::we ? schranke >= exakt : schranke <= exakt)
+                        << schranke << " for " << exakt << " after " << text(zg) << " on " << text(figuren);
+                }
             }
 
             for (const Zug& zg : pseudo) {
