@@ -167,6 +167,17 @@ std::vector<Figur> anfangsbrett(std::uint64_t saat)
 
 char artzeichen(Figurtyp t) { return "BSLTDK"[static_cast<int>(t)]; }
 
+// The board as a line for bench/schwer.h; every new best board is printed
+// so, to be taken from a climb that is stopped early.
+void zeile(const std::vector<Figur>& figuren)
+{
+    std::printf("\"");
+    for (std::size_t i = 0; i < figuren.size(); ++i)
+        std::printf("%s%c%c%d", i == 0 ? "" : " ", figuren[i].seite == Seite::we ? 'w' : 's', artzeichen(figuren[i].typ),
+                    figuren[i].feld);
+    std::printf("\"\n");
+}
+
 void drucke(const std::vector<Figur>& figuren, long long positionen)
 {
     const Feld von = *herkunft(figuren);
@@ -178,11 +189,8 @@ void drucke(const std::vector<Figur>& figuren, long long positionen)
         std::printf("0 %d\n%c%c\n", f.feld, f.seite == Seite::we ? 'w' : 's', artzeichen(f.typ));
     }
     std::printf("0 %d\ns%c\n%d %d\n", von, artzeichen(figuren.front().typ), von, figuren.front().feld);
-    std::printf("as a line of the worst-case set:\n\"");
-    for (std::size_t i = 0; i < figuren.size(); ++i)
-        std::printf("%s%c%c%d", i == 0 ? "" : " ", figuren[i].seite == Seite::we ? 'w' : 's', artzeichen(figuren[i].typ),
-                    figuren[i].feld);
-    std::printf("\"\n");
+    std::printf("as a line of the worst-case set:\n");
+    zeile(figuren);
 }
 
 long zahl(const char* wort, long vorgabe)
@@ -274,6 +282,7 @@ int main(int argc, char** argv)
             besteZahl = b.positionen;
             bestes = jetzt;
             std::printf("step %4ld: %lld positions, %zu pieces\n", schritt, besteZahl, bestes.size());
+            zeile(bestes);
             std::fflush(stdout);
         }
     }
