@@ -61,10 +61,14 @@ struct Bewertet {
     std::map<int, long long> schnitte;
 };
 
-Bewertet bewerte(const std::vector<Figur>& figuren)
+// The cut-offs are counted through the trace, which makes the search value
+// every leaf exactly; they are needed only for the boards kept, so the
+// others are valued without it (to the same count).
+Bewertet bewerte(const std::vector<Figur>& figuren, bool schnitte)
 {
     Schnittzaehler zaehler;
-    Sucher sucher(zaehler, true, 1);
+    KeineAusgabe still;
+    Sucher sucher(schnitte ? static_cast<Suchausgabe&>(zaehler) : still, schnitte, 1);
     (void)sucher.computerzug(brettAus(figuren), Seite::we);
     return {sucher.knoten(), std::move(zaehler.jeFeld)};
 }
@@ -265,19 +269,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "seed %llu gives no board black can have moved on\n", static_cast<unsigned long long>(saat));
         return 1;
     }
-    Bewertet b = bewerte(jetzt);
+    Bewertet b = bewerte(jetzt, true);
     std::vector<Figur> bestes = jetzt;
     long long besteZahl = b.positionen;
     std::printf("board %c, seed %llu: start %lld positions\n", variante.kennung, static_cast<unsigned long long>(saat), b.positionen);
     for (long schritt = 1; schritt <= schritte && (bis == 0 || besteZahl < bis); ++schritt) {
         const std::vector<Figur> neu = veraendere(jetzt, b, z);
         if (neu == jetzt || !herkunft(neu)) continue;
-        Bewertet nb = bewerte(neu);
+        const long long positionen = bewerte(neu, false).positionen;
         // Slightly worse boards are kept early on, less and less often later.
         const double toleranz = 0.03 * static_cast<double>(schritte - schritt) / static_cast<double>(schritte);
-        if (static_cast<double>(nb.positionen) < static_cast<double>(b.positionen) * (1 - toleranz)) continue;
+        if (static_cast<double>(positionen) < static_cast<double>(b.positionen) * (1 - toleranz)) continue;
         jetzt = neu;
-        b = std::move(nb);
+        b = bewerte(jetzt, true);
         if (b.positionen > besteZahl) {
             besteZahl = b.positionen;
             bestes = jetzt;
