@@ -16,6 +16,7 @@
 #include <utility>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "brett.h"
@@ -125,7 +126,55 @@ inline std::vector<Figur> schlechtesteZuerst(const std::vector<Figur>& figuren, 
     return ordnung;
 }
 
+// Records from a line of `bench/klettern`: side, kind and field of each
+// piece in board order, as in "sD1 wT2 sL40".
+inline std::vector<Figur> ausText(std::string_view text)
+{
+    std::vector<Figur> figuren;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t ende = std::min(text.find(' ', i), text.size());
+        const std::string_view wort = text.substr(i, ende - i);
+        constexpr std::string_view arten = "BSLTDK";
+        figuren.push_back(Figur{wort[0] == 's' ? Seite::sw : Seite::we, static_cast<Figurtyp>(arten.find(wort[1])),
+                                std::atoi(std::string(wort.substr(2)).c_str())});
+        i = ende + 1;
+    }
+    return figuren;
+}
+
+struct Kletterbrett {
+    char variante;
+    const char* name;
+    std::string_view figuren;
+};
+
 }  // namespace schwer
+
+// Boards found by `bench/klettern` (hill climbing over placements, from the
+// seed in the name, as far as the number of positions says), white to move.
+// A person types each into placement mode in a few minutes; `klettern`
+// prints the session.
+inline std::vector<Schwerstellung> gekletterte()
+{
+    static constexpr schwer::Kletterbrett bretter[] = {
+        {'w', "klettern1bis30M",
+         "sD1 wD2 sD3 wD4 sD16 wD17 wD26 sD27 sD29 sD30 sD31 sD32 wD18 sD39 wD40 sD42 sD43 wD44 wD45 sD46 wD73 wD14 "
+         "sD47 sD48 sD108 wD53 wD110 wD57 wD58 sD60 wL129 sD61 wD66 sD68 sD69 wD71 sD72 sD75 wD80 sD102 sL86 wD81 "
+         "sD82 wD83 wD84 sD85 sD88 sD92 wD94 sD55 wD98 sD99 wD100 wD101 sD164 wD95 wD111 wD113 wD115 sD122 sD123 "
+         "wD126 wD128 wD137 sD138 wD121 wD140 sD33 wD141 sD150 sD151 sD65 wD149 wD152 wD166 sD41"},
+        {'f', "klettern1bis30M",
+         "sD13 wD60 wD3 wD4 wD15 wD186 sD163 wD103 sD38 wD39 sD47 sD48 sD51 wD58 sD59 wD61 wD62 sD70 wD115 sD72 "
+         "sD73 sD74 wD81 sD82 sD85 sD86 wD93 wD104 wD106 sD107 sD108 sD109 wD117 sD118 wD121 sD128 sD129 sD130 "
+         "sD131 wD132 wD138 sD139 sL210 wD141 sD150 sD105 sD151 sD2 wD140 sD208 wD161 sD162 sD155 sD165 wD166 sD92 "
+         "sD176 wD220 wD36 wD187 wD96 wD97 sD188 sD189 wD196 sD14 wD197 sD198 wD199 wD200 sD209 wD211 sD221 wD222 "
+         "wD223 wL232 wD233 wD25 wD24"},
+    };
+    std::vector<Schwerstellung> alle;
+    for (const schwer::Kletterbrett& b : bretter)
+        if (b.variante == variante.kennung) alle.push_back({b.name, schwer::ausText(b.figuren), Seite::we});
+    return alle;
+}
 
 // The worst-case set for the board this program was built with.
 inline std::vector<Schwerstellung> schwerstellungen()

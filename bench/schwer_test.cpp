@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "../tests/hilfen/signatur.h"
 #include "brett.h"
@@ -36,15 +37,46 @@ const test::Signaturen signaturF = {
 constexpr long long gesamtW = 18232003;
 constexpr long long gesamtF = 8432073;
 
+// The boards the climber found: pinned like the others, kept apart so that
+// the totals above stay those of the set before them.
+const test::Signaturen gekletterteW = {
+    {"klettern1bis30M", {30823094, 110, 82, 323}},
+};
+const test::Signaturen gekletterteF = {
+    {"klettern1bis30M", {30185322, 200, 131, -565}},
+};
+constexpr long long gekletterteGesamtW = 30823094;
+constexpr long long gekletterteGesamtF = 30185322;
+
 TEST(Schwer, StellungenSindGueltigUndVoll)
 {
-    for (const bench::Schwerstellung& s : bench::schwerstellungen()) {
+    std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
+    for (bench::Schwerstellung& s : bench::gekletterte()) alle.push_back(s);
+    for (const bench::Schwerstellung& s : alle) {
         std::set<Feld> belegt;
         for (const Figur& f : s.figuren) {
             EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;
             EXPECT_TRUE(belegt.insert(f.feld).second) << s.name << " " << f.feld;
         }
         EXPECT_GE(s.figuren.size(), 50u) << s.name;
+    }
+}
+
+// A person sets a climbed board up in placement mode with black to move and
+// then moves black's first piece onto its field: it must be black's, and
+// have come from an empty field by a move of its kind.
+TEST(Schwer, GekletterteSindVonHandAufzustellen)
+{
+    EXPECT_FALSE(bench::gekletterte().empty());
+    for (const bench::Schwerstellung& s : bench::gekletterte()) {
+        ASSERT_FALSE(s.figuren.empty()) << s.name;
+        const Figur& erste = s.figuren.front();
+        EXPECT_EQ(erste.seite, Seite::sw) << s.name;
+        EXPECT_EQ(s.seite, Seite::we) << s.name;
+        const Brett brett = brettAus(s.figuren);
+        bool herkunft = false;
+        for (const Feld n : kannziehen(brett, erste.typ, erste.feld)) herkunft = herkunft || leer(brett, n);
+        EXPECT_TRUE(herkunft) << s.name;
     }
 }
 
@@ -55,6 +87,14 @@ TEST(Schwer, BewertenFestgelegteAnzahlPositionen)
     const bool aufW = variante.kennung == 'w';
     for (const int faeden : {1, 2, 3, 8})
         test::pruefeSignatur(bench::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
+}
+
+TEST(Schwer, GekletterteBewertenFestgelegteAnzahlPositionen)
+{
+    const bool aufW = variante.kennung == 'w';
+    for (const int faeden : {1, 2, 3, 8})
+        test::pruefeSignatur(bench::gekletterte(), aufW ? gekletterteW : gekletterteF,
+                             aufW ? gekletterteGesamtW : gekletterteGesamtF, faeden);
 }
 
 }  // namespace

@@ -20,9 +20,33 @@ Baumsuche::Baumsuche(Suchausgabe& ausgabe, bool spur)
     : ausgabe_(&ausgabe),
       spur_(spur),
       abbruch_(&nieAbgebrochen),
-      listen_(std::make_unique<std::array<Zugliste, tiefsteErweiterung + 1>>()),
-      blattwerte_(std::make_unique<std::array<Blattwerte, tiefsteErweiterung + 1>>())
+      listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
+      blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
+      zwischen_(std::make_unique<Blattbasis>())
 {
+}
+
+// The deepest positions are the most, and their leaf values start from the
+// mobility of the side that moved into them. The position two plies up has
+// it for its own leaves; carried over the two moves since, it costs a look
+// at what they changed instead of a count over the whole board.
+void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
+{
+    const auto t = static_cast<std::size_t>(tiefe);
+    Blattwerte& blattwerte = (*blattwerte_)[t];
+    if (tiefe == tiefsteErweiterung && tiefe >= 3) {
+        const std::size_t oben = t - 2;
+        if (!zwischenBereit_) {
+            if (!bereit_[oben]) bereite(tiefe - 2, *bretter_[oben], seite);
+            (*blattwerte_)[oben].basis(*bretter_[oben], *zwischen_);
+            ziehe(*zwischen_, zuege_[oben]);
+            zwischenBereit_ = true;
+        }
+        blattwerte.vorbereiten(*zwischen_, zuege_[t - 1], seite);
+    } else {
+        blattwerte.vorbereiten(brett, seite);
+    }
+    bereit_[t] = true;
 }
 
 // A side without a legal move is mated when its king is attacked, else
@@ -37,12 +61,39 @@ Ende Baumsuche::ohneZug(const Brett& brett, Seite seite, int tiefe)
     return Ende::patt;
 }
 
+// Without the trace, nothing shows the list of moves: they are generated
+// piece by piece, only as far as the loop gets before a cut-off, and leaves
+// that cannot matter are counted without their value. The progress mark
+// comes with the first legal move, before anything the moves lead to.
 Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
 {
     ++knoten;
     Zugliste& zuege = liste(tiefe);
-    erlaubterzug(brett, seite, zuege);
-    return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+    if (spur_) {
+        erlaubterzug(brett, seite, zuege);
+        return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+    }
+    Zugfolge folge(brett, seite);
+    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    int i = 0;
+    for (int f = 0; f < brett.anzahl; ++f) {
+        const int anzahl = folge.figur(f, zuege.zuege.data());
+        for (int j = 0; j < anzahl; ++j, ++i) {
+            const Zug m = zuege.zuege[static_cast<std::size_t>(j)];
+            if (i == 0) {
+                ausgabe_->fortschritt(seite, tiefe);
+            } else if (schleife.belanglos(m)) {
+                ++knoten;
+                continue;
+            }
+            // No move is known to be the last: after the last one, the loop
+            // may narrow its window or take it as a cut-off, and its best
+            // move and value are the same either way.
+            if (schleife.nimm(m, i, i + 2)) return schleife.ergebnis();
+        }
+    }
+    if (i == 0) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
+    return schleife.ergebnis();
 }
 
 Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
@@ -51,41 +102,51 @@ Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste
     if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
     ausgabe_->fortschritt(seite, tiefe);
     if (spur_) ausgabe_->dbgliste(seite, zuege, tiefe);
-    const Ergebnis e = besterzug(brett, seite, zuege, alpha, beta, tiefe);
+    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    for (int i = 0; i < zuege.anzahl; ++i)
+        if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(i)], i, zuege.anzahl)) break;
+    const Ergebnis e = schleife.ergebnis();
     if (spur_) ausgabe_->dbgbester(seite, e.zug, e.wert, tiefe);
     return e;
 }
 
 // The moves in list order, each child with the window current when its move
 // comes up. Leaves are valued from what the position shares with them.
-Ergebnis Baumsuche::besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
+Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
+    : baum_(baum),
+      brett_(brett),
+      blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),
+      schleife_{seite, alpha, beta},
+      tiefe_(tiefe)
 {
-    Blattwerte& blattwerte = (*blattwerte_)[static_cast<std::size_t>(tiefe)];
-    bool vorbereitet = false;
-    Schleife schleife{seite, alpha, beta};
-    for (int i = 0; i < zuege.anzahl; ++i) {
-        const Zug m = zuege.zuege[static_cast<std::size_t>(i)];
-        const Brett::Code opfer = brett.belegung[m.nach];  // moves never go onto the mover's own pieces
-        int w;
-        if (istBlatt(tiefe + 1, opfer != leeresFeld)) {
-            if (!vorbereitet) {
-                blattwerte.vorbereiten(brett, seite);
-                vorbereitet = true;
-            }
-            if (spur_) ausgabe_->dbgzug(seite, m, tiefe);
-            ++knoten;
-            w = blattwerte.wert(brett, m);
-            if (spur_) ausgabe_->dbgwert("wert", w, tiefe + 1);
-        } else {
-            Brett kind;
-            (void)ziehe(brett, m, kind);
-            if (spur_) ausgabe_->dbgzug(seite, m, tiefe);
-            w = minimax(kind, gegner(seite), schleife.alpha, schleife.beta, tiefe + 1).wert;
-            if (abgebrochen()) return {};
+    baum.bretter_[static_cast<std::size_t>(tiefe)] = &brett;
+    baum.bereit_[static_cast<std::size_t>(tiefe)] = false;
+    if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
+}
+
+bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
+{
+    const Seite seite = schleife_.seite;
+    const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
+    int w;
+    if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
+        if (!baum_.bereit_[static_cast<std::size_t>(tiefe_)]) baum_.bereite(tiefe_, brett_, seite);
+        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
+        ++baum_.knoten;
+        w = blattwerte_.wert(brett_, m);
+        if (baum_.spur_) baum_.ausgabe_->dbgwert("wert", w, tiefe_ + 1);
+    } else {
+        Brett kind;
+        (void)ziehe(brett_, m, kind);
+        baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
+        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
+        w = baum_.minimax(kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
+        if (baum_.abgebrochen()) {
+            schleife_.bester = {};
+            return true;
         }
-        if (schleife.nimm(i, zuege.anzahl, m, w, *ausgabe_, spur_, tiefe)) break;
     }
-    return schleife.bester;
+    return schleife_.nimm(i, anzahl, m, w, *baum_.ausgabe_, baum_.spur_, tiefe_);
 }
 
 }  // namespace wabe

@@ -44,13 +44,59 @@ public:
     long long knoten = 0;
 
 private:
-    Ergebnis besterzug(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
+    // One expanded position's loop over its moves: the child or leaf of each
+    // move, then the bookkeeping of `Schleife`.
+    class Knotenschleife {
+    public:
+        Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
+        // Move `i` of `anzahl`; true when the loop ends with it.
+        bool nimm(Zug m, int i, int anzahl);
+        // Whether move `m`, not the first, leads to a leaf that can neither
+        // become the best nor cut off, whatever its exact value. A leaf's
+        // mobility counts against the side that moved into it, so its value
+        // is at best its material; after a capture, the other side's mobility
+        // can shrink only so far. The window is then already at least as
+        // narrow as the leaf would make it; only the trace, which prints every
+        // leaf's value, needs it.
+        [[nodiscard]] bool belanglos(Zug m) const
+        {
+            const Brett::Code opfer = brett_.belegung[m.nach];
+            if (!istBlatt(tiefe_ + 1, opfer != leeresFeld)) return false;
+            const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
+                                        ? blattwerte_.bestenfalls(brett_, m)
+                                        : materialNach(brett_, schleife_.seite, m, opfer);
+            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert : bestenfalls >= schleife_.bester.wert;
+        }
+        [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
+
+    private:
+        Baumsuche& baum_;
+        const Brett& brett_;
+        Blattwerte& blattwerte_;
+        Schleife schleife_;
+        int tiefe_;
+    };
+
+    // Sets up the leaf values of the position at `tiefe` (the board `brett`,
+    // `seite` to move) when its first leaf comes up.
+    void bereite(int tiefe, const Brett& brett, Seite seite);
+
+    static constexpr std::size_t tiefen = tiefsteErweiterung + 1;
 
     Suchausgabe* ausgabe_;
     bool spur_;
     const std::atomic<bool>* abbruch_;
-    std::unique_ptr<std::array<Zugliste, tiefsteErweiterung + 1>> listen_;
-    std::unique_ptr<std::array<Blattwerte, tiefsteErweiterung + 1>> blattwerte_;  // per depth
+    std::unique_ptr<std::array<Zugliste, tiefen>> listen_;
+    std::unique_ptr<std::array<Blattwerte, tiefen>> blattwerte_;  // per depth
+    // Per depth, for the position expanded there: its board, whether its leaf
+    // values are set up, and the move being searched below it.
+    std::array<const Brett*, tiefen> bretter_{};
+    std::array<bool, tiefen> bereit_{};
+    std::array<Zug, tiefen> zuege_{};
+    // At the depth above the deepest: the mobility the deepest positions'
+    // leaves start from, carried over from two plies up, before their move.
+    std::unique_ptr<Blattbasis> zwischen_;
+    bool zwischenBereit_ = false;
 };
 
 }  // namespace wabe

@@ -19,6 +19,62 @@ int mattwert(Seite seite) { return seite == Seite::we ? -30000 : 30000; }
 
 namespace {
 
+// The number of set bits of a direction set. The builtin is a call into the
+// runtime library on the baseline x86-64 target, which has no popcount
+// instruction; on twelve bits the arithmetic is shorter than the call.
+int bitzahl(std::uint16_t x)
+{
+    unsigned v = x;
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0f0fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+}
+
+// The direction bit of a ray that runs in step `s`, as the fields it reaches
+// see it: pointing back towards the slider.
+std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)]; }
+
+// A slider's count along the rays of `nb`, marking the fields its rays reach
+// (and the number beyond the edge where a ray leaves the board).
+int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    int n = 0;
+    for (int i = 0; i < nb.anzahl; ++i) {
+        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        const std::uint16_t richtung = rueckwaerts(s);
+        for (int f = nb.feld[static_cast<std::size_t>(i)];; f += s) {
+            const Brett::Code c = bel[f];
+            b.erreicht[static_cast<std::size_t>(f + feldrand)] |= richtung;
+            n += frei[c];
+            if (c != leeresFeld) break;
+        }
+    }
+    return n;
+}
+
+// The count of a piece of `b.seite` on `f`, for a slider with its rays marked.
+int zaehleFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std::size_t f)
+{
+    switch (typ) {
+    case Figurtyp::t:
+        b.gleiterRichtungen |= geradeRichtungen;
+        return markiere(b, bel, zieltabellen.t1[f]);
+    case Figurtyp::l:
+        b.gleiterRichtungen |= diagonaleRichtungen;
+        return markiere(b, bel, zieltabellen.l1[f]);
+    case Figurtyp::d:
+        b.gleiterRichtungen = geradeRichtungen | diagonaleRichtungen;
+        return markiere(b, bel, zieltabellen.l1[f]) + markiere(b, bel, zieltabellen.t1[f]);
+    default:
+        b.bauern = b.bauern || typ == Figurtyp::b;
+        b.springer = b.springer || typ == Figurtyp::s;
+        b.koenige = b.koenige || typ == Figurtyp::k;
+        return regeln::zaehleFigur(bel, b.seite, typ, f);
+    }
+}
+
 // `gerahmt` is the board's occupancy, framed.
 void beweglichkeit(const Brett& brett, const regeln::Gerahmt& gerahmt, Seite seite, Beweglichkeit& b)
 {
@@ -28,50 +84,11 @@ void beweglichkeit(const Brett& brett, const regeln::Gerahmt& gerahmt, Seite sei
     b.gleiterRichtungen = 0;
     b.erreicht.fill(0);
     const Brett::Code eigen = seitenbit(seite);
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
-    const regeln::Belegung& bel = brett.belegung;
-    // A slider's count, marking the fields its rays reach (and the number
-    // beyond the edge where a ray leaves the board).
-    auto gleitziele = [&](const Nachbarn& nb) {
-        int n = 0;
-        for (int i = 0; i < nb.anzahl; ++i) {
-            const int s = nb.schritt[static_cast<std::size_t>(i)];
-            const std::uint16_t richtung = zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)];
-            for (int f = nb.feld[static_cast<std::size_t>(i)];; f += s) {
-                const Brett::Code c = gerahmt[f];
-                b.erreicht[static_cast<std::size_t>(f + feldrand)] |= richtung;
-                n += frei[c];
-                if (c != leeresFeld) break;
-            }
-        }
-        return n;
-    };
     for (int i = 0; i < brett.anzahl; ++i) {
         const std::size_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = bel[f];
+        const Brett::Code c = gerahmt[f];
         if ((c & schwarzBit) != eigen) continue;
-        const Figurtyp typ = typVon(c);
-        int n;
-        switch (typ) {
-        case Figurtyp::t:
-            b.gleiterRichtungen |= geradeRichtungen;
-            n = gleitziele(zieltabellen.t1[f]);
-            break;
-        case Figurtyp::l:
-            b.gleiterRichtungen |= diagonaleRichtungen;
-            n = gleitziele(zieltabellen.l1[f]);
-            break;
-        case Figurtyp::d:
-            b.gleiterRichtungen = geradeRichtungen | diagonaleRichtungen;
-            n = gleitziele(zieltabellen.l1[f]) + gleitziele(zieltabellen.t1[f]);
-            break;
-        default:
-            b.bauern = b.bauern || typ == Figurtyp::b;
-            b.springer = b.springer || typ == Figurtyp::s;
-            b.koenige = b.koenige || typ == Figurtyp::k;
-            n = regeln::zaehleFigur(bel, seite, typ, f);
-            break;
-        }
+        const int n = zaehleFigur(b, gerahmt, typVon(c), f);
         b.jeFeld[f] = static_cast<std::uint8_t>(n);
         b.summe += n;
     }
@@ -164,7 +181,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
         w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld), static_cast<std::int8_t>(um)};
-        w.weiter |= zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)];
+        w.weiter |= rueckwaerts(s);
     });
 }
 
@@ -207,19 +224,168 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     }
     if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
     if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
-    summe += __builtin_popcount(bekannt);
+    summe += bitzahl(static_cast<std::uint16_t>(bekannt));
     if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
     return summe;
 }
 
+// Carrying a side's mobility over a move, as a piece leaving one field and
+// one landing on another. For the side `b.seite`, a field's change counts
+// for its own piece there (gone or new, rays marked or cleared), for the
+// jumps and pawn moves onto the field, and for the rays of its sliders that
+// reach the field: they run on over a field emptied and end on a field
+// occupied. `jeFeld` is kept for every piece of the side.
+
+// Walks the ray from beyond `f` in step `s` to the first occupied number,
+// setting (or clearing) `richtung` there; its count for `frei`.
+int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, int s, std::uint16_t richtung, bool setzen)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    int z = 0;
+    for (f += s;; f += s) {
+        const Brett::Code c = bel[f];
+        std::uint16_t& e = b.erreicht[static_cast<std::size_t>(f + feldrand)];
+        e = setzen ? static_cast<std::uint16_t>(e | richtung) : static_cast<std::uint16_t>(e & ~richtung);
+        z += frei[c];
+        if (c != leeresFeld) break;
+    }
+    return z;
+}
+
+void loescheStrahlen(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
+{
+    for (int i = 0; i < nb.anzahl; ++i) {
+        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        (void)strahlJenseits(b, bel, nb.feld[static_cast<std::size_t>(i)] - s, s, rueckwaerts(s), false);
+    }
+}
+
+void aendere(Beweglichkeit& b, std::size_t f, int um)
+{
+    b.jeFeld[f] = static_cast<std::uint8_t>(b.jeFeld[f] + um);
+    b.summe += um;
+}
+
+// The jumps of the side's knights and kings onto `f` change by `sprung`, its
+// pawns' steps onto it by `schritt` and their captures by `schlag`.
+void nachbarn(Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t f, int sprung, int schritt, int schlag)
+{
+    auto alle = [&](const Nachbarn& felder, Brett::Code gesucht, int um) {
+        for (int i = 0; i < felder.anzahl; ++i) {
+            const std::size_t n = felder.feld[static_cast<std::size_t>(i)];
+            if (bel[n] == gesucht) aendere(b, n, um);
+        }
+    };
+    if (b.springer && sprung) alle(zieltabellen.springer[f], code(b.seite, Figurtyp::s), sprung);
+    if (b.koenige && sprung) alle(zieltabellen.koenig[f], code(b.seite, Figurtyp::k), sprung);
+    if (b.bauern) {
+        // The side's pawns that reach `f` stand where the other side's pawns
+        // would step or capture to from it.
+        const auto andere = static_cast<std::size_t>(gegner(b.seite));
+        if (schritt) alle(zieltabellen.bauernschritt[andere][f], code(b.seite, Figurtyp::b), schritt);
+        if (schlag) alle(zieltabellen.bauernschlag[andere][f], code(b.seite, Figurtyp::b), schlag);
+    }
+}
+
+void entferne(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f)
+{
+    const Brett::Code c = bel[f];
+    if ((c & schwarzBit) == seitenbit(b.seite)) {
+        b.summe -= b.jeFeld[f];
+        const Figurtyp typ = typVon(c);
+        if (typ == Figurtyp::t || typ == Figurtyp::d) loescheStrahlen(b, bel, zieltabellen.t1[f]);
+        if (typ == Figurtyp::l || typ == Figurtyp::d) loescheStrahlen(b, bel, zieltabellen.l1[f]);
+    }
+    bel[f] = leeresFeld;
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const int vorher = frei[c];  // what a move onto `f` counted
+    gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
+        aendere(b, static_cast<std::size_t>(g), 1 - vorher + strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), true));
+    });
+    nachbarn(b, bel, f, 1 - vorher, 1, -regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+}
+
+void setze(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f, Brett::Code c)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const int nachher = frei[c];
+    gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
+        aendere(b, static_cast<std::size_t>(g), nachher - 1 - strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), false));
+    });
+    nachbarn(b, bel, f, nachher - 1, -1, regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+    bel[f] = c;
+    if ((c & schwarzBit) == seitenbit(b.seite)) {
+        const int n = zaehleFigur(b, bel, typVon(c), f);
+        b.jeFeld[f] = static_cast<std::uint8_t>(n);
+        b.summe += n;
+    }
+}
+
 }  // namespace
+
+void zaehle(const Brett& brett, Seite seite, Blattbasis& basis)
+{
+    regeln::rahme(brett.belegung, basis.belegung);
+    beweglichkeit(brett, basis.belegung, seite, basis.beweglichkeit);
+}
+
+void ziehe(Blattbasis& basis, Zug zug)
+{
+    regeln::Gerahmt& bel = basis.belegung;
+    const Brett::Code mover = bel[zug.von];
+    const Brett::Code opfer = bel[zug.nach];
+    const Seite seite = seiteVon(mover);
+    entferne(basis.beweglichkeit, bel, zug.von);
+    if (opfer != leeresFeld) entferne(basis.beweglichkeit, bel, zug.nach);
+    setze(basis.beweglichkeit, bel, zug.nach, code(seite, bauernumwandlung(seite, typVon(mover), zug.nach)));
+}
 
 void Blattwerte::vorbereiten(const Brett& brett, Seite seite)
 {
     seite_ = seite;
-    regeln::rahme(brett.belegung, probe_);
-    beweglichkeit(brett, probe_, gegner(seite), beweglichkeit_);
+    zaehle(brett, gegner(seite), basis_);
     wegzug_.von = 0;
+}
+
+void Blattwerte::vorbereiten(const Blattbasis& basis, Seite seite)
+{
+    assert(basis.beweglichkeit.seite == gegner(seite));
+    seite_ = seite;
+    basis_ = basis;
+    wegzug_.von = 0;
+}
+
+void Blattwerte::vorbereiten(const Blattbasis& basis, Zug zug, Seite seite)
+{
+    vorbereiten(basis, seite);
+    ziehe(basis_, zug);
+}
+
+// After a capture, the other side keeps its mobility less the captured
+// piece's moves, and each of its rays that reached the captured piece can
+// take the mover there. Less only what its pawns lose: a capture onto `von`
+// and a captured pawn's move onto it. Everything else a capture changes can
+// only add: rays run on over the emptied `von`, pawns step onto it, jumps
+// and rays newly reach the mover.
+int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
+{
+    const Beweglichkeit& b = basis_.beweglichkeit;
+    const Brett::Code opfer = brett.belegung[zug.nach];
+    assert(opfer != leeresFeld);
+    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
+    if (b.bauern) {
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        mindestens -= anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        mindestens -= opfer == bauer;
+    }
+    const int material = materialNach(brett, seite_, zug, opfer);
+    return seite_ == Seite::we ? material - mindestens : material + mindestens;
+}
+
+void Blattwerte::basis(const Brett& brett, Blattbasis& ziel) const
+{
+    ziel = basis_;
+    if (wegzug_.von != 0) ziel.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
 }
 
 int Blattwerte::wert(const Brett& brett, Zug zug)
@@ -227,14 +393,15 @@ int Blattwerte::wert(const Brett& brett, Zug zug)
     const Brett::Code opfer = brett.belegung[zug.nach];  // moves never go onto the mover's own pieces
     if (wegzug_.von != zug.von) {
         if (wegzug_.von != 0) {
-            probe_[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
+            basis_.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
         }
-        probe_[zug.von] = leeresFeld;
-        wegzug(beweglichkeit_, probe_, zug.von, wegzug_);
+        basis_.belegung[zug.von] = leeresFeld;
+        wegzug(basis_.beweglichkeit, basis_.belegung, zug.von, wegzug_);
     }
-    probe_[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));
-    const int n = beweglichkeitNach(beweglichkeit_, wegzug_, probe_, zug.nach, opfer);
-    probe_[zug.nach] = opfer;
+    regeln::Gerahmt& probe = basis_.belegung;
+    probe[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));
+    const int n = beweglichkeitNach(basis_.beweglichkeit, wegzug_, probe, zug.nach, opfer);
+    probe[zug.nach] = opfer;
     return materialNach(brett, seite_, zug, opfer) + (seite_ == Seite::sw ? n : -n);
 }
 

@@ -36,6 +36,22 @@ struct Beweglichkeit {
     std::array<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
 };
 
+// One side's mobility in a position together with the position's framed
+// occupancy: what the values of the leaves below the position start from.
+// It can be counted afresh or carried over a move from the position before,
+// which looks only at what the move changes.
+struct Blattbasis {
+    Beweglichkeit beweglichkeit;
+    regeln::Gerahmt belegung;
+};
+
+// Counts the mobility of `seite` on the board.
+void zaehle(const Brett& brett, Seite seite, Blattbasis& basis);
+// Carries `basis` over `zug`, a pseudo-legal move of either side in its
+// position: afterwards it is what `zaehle` gives for the position after the
+// move (the kinds the side has may include some it has lost).
+void ziehe(Blattbasis& basis, Zug zug);
+
 // A move is worked out in two halves: the mover leaves `von` (the same for
 // all moves of one piece, so done once for them), then it lands on `nach`.
 struct Wegzug {
@@ -59,15 +75,27 @@ struct Wegzug {
 class Blattwerte {
 public:
     void vorbereiten(const Brett& brett, Seite seite);
+    // The same from the mobility of the side that does not move, carried
+    // over from an earlier position.
+    void vorbereiten(const Blattbasis& basis, Seite seite);
+    // ... or from that of the position before `zug`, carried over it.
+    void vorbereiten(const Blattbasis& basis, Zug zug, Seite seite);
     // What `wert + zuglistenwert` gives for the position after `zug`, a
     // pseudo-legal move of the side to move in the prepared position.
     [[nodiscard]] int wert(const Brett& brett, Zug zug);
+    // For a capture `zug`: a value that the position after it cannot beat
+    // for the side that moves, without working its mobility out. Cheap
+    // enough to ask before `wert`.
+    [[nodiscard]] int bestenfalls(const Brett& brett, Zug zug) const;
+    // The prepared position's `Blattbasis`, to carry over into the positions
+    // below it; `brett` is the prepared position.
+    void basis(const Brett& brett, Blattbasis& ziel) const;
 
 private:
     Seite seite_ = Seite::we;
-    Beweglichkeit beweglichkeit_;  // of the side that does not move
-    Wegzug wegzug_;                // of the piece that moved last
-    regeln::Gerahmt probe_;        // the position with `wegzug_.von` empty
+    // Of the side that does not move; the occupancy with `wegzug_.von` empty.
+    Blattbasis basis_;
+    Wegzug wegzug_;  // of the piece that moved last
 };
 
 }  // namespace wabe

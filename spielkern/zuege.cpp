@@ -75,11 +75,24 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
     return e;
 }
 
+namespace {
+
 // Every target is written and the end moves on only when the target is free:
 // on a crowded board, whether the next field holds an own piece cannot be
 // guessed, and a store costs less than a wrong guess. The end is a local
 // pointer, as a count kept in the list would be read back after every byte
 // stored. The list has room for the one move written beyond its end.
+Zug* figurzuege(const Brett& brett, const regeln::Codetabelle& frei, Figurtyp typ, int von, Zug* ende)
+{
+    fuerZiele(brett, typ, von, [&](int n) {
+        *ende = Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)};
+        ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
+    });
+    return ende;
+}
+
+}  // namespace
+
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     const Brett::Code eigen = seitenbit(seite);
@@ -89,11 +102,7 @@ void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
         const int von = brett.reihenfolge[static_cast<std::size_t>(i)];
         const Brett::Code c = brett.belegung[static_cast<std::size_t>(von)];
         if ((c & schwarzBit) != eigen) continue;
-        const Figurtyp typ = typVon(c);
-        fuerZiele(brett, typ, von, [&](int n) {
-            *ende = Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)};
-            ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
-        });
+        ende = figurzuege(brett, frei, typVon(c), von, ende);
     }
     zuege.anzahl = static_cast<int>(ende - zuege.zuege.data());
 }
@@ -115,11 +124,6 @@ int zaehlezuege(const Brett& brett, Seite seite)
 
 namespace {
 
-struct Koenige {
-    std::array<std::uint8_t, maxFiguren> felder;
-    int anzahl = 0;
-};
-
 Koenige koenige(const Brett& brett, Seite seite)
 {
     Koenige k;
@@ -137,17 +141,6 @@ bool einerAngegriffen(const std::array<Brett::Code, hoechstesFeld + 1>& belegung
         if (regeln::angegriffen(belegung, k.felder[static_cast<std::size_t>(i)], angreifer)) return true;
     return false;
 }
-
-// A set of fields, one bit each: asked once per move, so the answer is one
-// load and no search.
-class Feldmenge {
-public:
-    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
-    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
-
-private:
-    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
-};
 
 // The side's pieces that alone stand between one of its kings and an enemy
 // slider that moves along that line: only moving one of them (or a king) can
@@ -197,56 +190,69 @@ bool imschach(const Brett& brett, Seite seite)
 // the side is not in check, a move of another piece than a king can only
 // expose a king by leaving the field between it and a slider that has nothing
 // else in the way, so other moves need no test.
-void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
+Zugfolge::Zugfolge(const Brett& brett, Seite seite) : brett_(brett), seite_(seite), k_(koenige(brett, seite))
 {
-    potentiellerzug(brett, seite, zuege);
+    if (k_.anzahl == 0) return;
     const Seite angreifer = gegner(seite);
-    const Koenige k = koenige(brett, seite);
-    if (k.anzahl == 0) return;
-    const bool schachJetzt = einerAngegriffen(brett.belegung, k, angreifer);
-    const Gefesselte g = schachJetzt ? Gefesselte{} : gefesselte(brett, k, seite);
-    // In check, a move of another piece than a king that neither takes one
-    // attacker of an attacked king nor steps between the two leaves that
-    // king attacked: such moves need no test.
-    Feld koenig = 0;
-    regeln::Angreifer schachgeber;
-    for (int i = 0; schachJetzt && schachgeber.feld == 0; ++i) {
-        koenig = k.felder[static_cast<std::size_t>(i)];
-        schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
-    }
-    Feldmenge hebtSchachAuf;
-    if (schachJetzt) {
-        hebtSchachAuf.add(schachgeber.feld);
-        if (schachgeber.schritt != 0)
-            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt) hebtSchachAuf.add(n);
-    }
-    std::array<Brett::Code, hoechstesFeld + 1> probe = brett.belegung;
-    int behalten = 0;
-    for (int i = 0; i < zuege.anzahl; ++i) {
-        const Zug z = zuege.zuege[static_cast<std::size_t>(i)];
-        if (!schachJetzt && z.typ != Figurtyp::k && !g.enthaelt(z.von)) {
-            zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
-            continue;
+    schachJetzt_ = einerAngegriffen(brett.belegung, k_, angreifer);
+    if (!schachJetzt_) {
+        gefesselt_ = gefesselte(brett, k_, seite);
+    } else {
+        // In check, a move of another piece than a king that neither takes
+        // one attacker of an attacked king nor steps between the two leaves
+        // that king attacked: such moves need no test.
+        Feld koenig = 0;
+        regeln::Angreifer schachgeber;
+        for (int i = 0; schachgeber.feld == 0; ++i) {
+            koenig = k_.felder[static_cast<std::size_t>(i)];
+            schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
         }
-        if (schachJetzt && z.typ != Figurtyp::k && !hebtSchachAuf.enthaelt(z.nach)) continue;
-        const Brett::Code mover = probe[z.von];
-        const Brett::Code ziel = probe[z.nach];
-        probe[z.von] = leeresFeld;
-        probe[z.nach] = mover;
+        hebtSchachAuf_.add(schachgeber.feld);
+        if (schachgeber.schritt != 0)
+            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt) hebtSchachAuf_.add(n);
+    }
+    probe_ = brett.belegung;
+}
+
+int Zugfolge::figur(int i, Zug* ziel)
+{
+    const int von = brett_.reihenfolge[static_cast<std::size_t>(i)];
+    const Brett::Code c = brett_.belegung[static_cast<std::size_t>(von)];
+    if ((c & schwarzBit) != seitenbit(seite_)) return 0;
+    const Figurtyp typ = typVon(c);
+    const int anzahl = static_cast<int>(figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
+    if (k_.anzahl == 0 || (!schachJetzt_ && typ != Figurtyp::k && !gefesselt_.enthaelt(von))) return anzahl;
+    const Seite angreifer = gegner(seite_);
+    int behalten = 0;
+    for (int j = 0; j < anzahl; ++j) {
+        const Zug z = ziel[j];
+        if (schachJetzt_ && z.typ != Figurtyp::k && !hebtSchachAuf_.enthaelt(z.nach)) continue;
+        const Brett::Code mover = probe_[z.von];
+        const Brett::Code opfer = probe_[z.nach];
+        probe_[z.von] = leeresFeld;
+        probe_[z.nach] = mover;
         bool schach;
         if (z.typ == Figurtyp::k) {
-            Koenige verschoben = k;
-            for (int j = 0; j < verschoben.anzahl; ++j)
-                if (verschoben.felder[static_cast<std::size_t>(j)] == z.von) verschoben.felder[static_cast<std::size_t>(j)] = z.nach;
-            schach = einerAngegriffen(probe, verschoben, angreifer);
+            Koenige verschoben = k_;
+            for (int m = 0; m < verschoben.anzahl; ++m)
+                if (verschoben.felder[static_cast<std::size_t>(m)] == z.von) verschoben.felder[static_cast<std::size_t>(m)] = z.nach;
+            schach = einerAngegriffen(probe_, verschoben, angreifer);
         } else {
-            schach = einerAngegriffen(probe, k, angreifer);
+            schach = einerAngegriffen(probe_, k_, angreifer);
         }
-        probe[z.von] = mover;
-        probe[z.nach] = ziel;
-        if (!schach) zuege.zuege[static_cast<std::size_t>(behalten++)] = z;
+        probe_[z.von] = mover;
+        probe_[z.nach] = opfer;
+        if (!schach) ziel[behalten++] = z;
     }
-    zuege.anzahl = behalten;
+    return behalten;
+}
+
+void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
+{
+    Zugfolge folge(brett, seite);
+    int anzahl = 0;
+    for (int i = 0; i < brett.anzahl; ++i) anzahl += folge.figur(i, zuege.zuege.data() + anzahl);
+    zuege.anzahl = anzahl;
 }
 
 bool matt(const Brett& brett, Seite seite)

@@ -64,6 +64,45 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
 // their order, targets held by the side's own pieces left out.
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege);
 void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege);
+
+// A set of fields, one bit each: asked once per move, so the answer is one
+// load and no search.
+class Feldmenge {
+public:
+    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
+    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
+
+private:
+    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
+};
+
+// The fields of a side's kings, in board order.
+struct Koenige {
+    std::array<std::uint8_t, maxFiguren> felder;
+    int anzahl = 0;
+};
+
+// The legal moves of a side piece by piece, in the order of `erlaubterzug`:
+// a search that stops after the first pieces' moves need not generate the
+// rest. What holds for the whole position (the kings, whether one is in
+// check, the pinned pieces) is worked out once, when it is made.
+class Zugfolge {
+public:
+    Zugfolge(const Brett& brett, Seite seite);
+    // The legal moves of the piece at place `i` of the board order, written
+    // from `ziel` on (with room for one more than it has), and their number;
+    // none for a piece of the other side.
+    int figur(int i, Zug* ziel);
+
+private:
+    const Brett& brett_;
+    Seite seite_;
+    Koenige k_;
+    bool schachJetzt_ = false;
+    Feldmenge gefesselt_;      // without check: the pieces that alone shield a king
+    Feldmenge hebtSchachAuf_;  // in check: the fields that take or block one checker
+    std::array<Brett::Code, hoechstesFeld + 1> probe_;  // a scratch copy of the occupancy
+};
 [[nodiscard]] bool imschach(const Brett& brett, Seite seite);
 [[nodiscard]] bool matt(const Brett& brett, Seite seite);
 
@@ -153,6 +192,8 @@ struct Gerahmt {
     std::array<Brett::Code, feldrand + hoechstesFeld + 1 + feldrand> codes;
     Brett::Code operator[](int n) const { return codes[static_cast<std::size_t>(n + feldrand)]; }
     Brett::Code& operator[](int n) { return codes[static_cast<std::size_t>(n + feldrand)]; }
+    Brett::Code operator[](std::size_t n) const { return codes[n + feldrand]; }
+    Brett::Code& operator[](std::size_t n) { return codes[n + feldrand]; }
 };
 void rahme(const Belegung& belegung, Gerahmt& gerahmt);
 
@@ -173,9 +214,10 @@ constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), 
 constexpr std::array<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
 
 // The number of pseudo-legal moves of a piece of `seite` and kind `typ` on
-// field `von` of the occupancy `bel`: what `fuerZiele` would list, less the
-// targets held by the side's own pieces.
-inline int zaehleFigur(const Belegung& bel, Seite seite, Figurtyp typ, std::size_t von)
+// field `von` of the occupancy `bel` (plain or framed): what `fuerZiele`
+// would list, less the targets held by the side's own pieces.
+template <class Besetzung>
+inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::size_t von)
 {
     const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
     auto sprungziele = [&](const Nachbarn& nb) {

@@ -154,6 +154,7 @@ class Kreuzprobe : public testing::Test {
 protected:
     std::unique_ptr<Zugliste> liste = std::make_unique<Zugliste>();
     Blattwerte blattwerte;
+    std::unique_ptr<Blattbasis> getragen = std::make_unique<Blattbasis>(), frisch = std::make_unique<Blattbasis>();
     Zaehlung zaehlung;
 
     // Everything the rules answer about one board, engine against plain rules.
@@ -208,8 +209,15 @@ protected:
             for (const Zug& zg : pseudo) {
                 const naiv::Ergebnis nachher = *naiv::zug(figuren, zg.von, zg.nach);
                 const int n = static_cast<int>(naiv::potentiellerzug(nachher.brett, gegner(seite)).size());
-                ASSERT_EQ(blattwerte.wert(brett, zg), material(nachher.brett) + (seite == Seite::sw ? n : -n))
-                    << text(zg) << " on " << text(figuren);
+                const int exakt = material(nachher.brett) + (seite == Seite::sw ? n : -n);
+                ASSERT_EQ(blattwerte.wert(brett, zg), exakt) << text(zg) << " on " << text(figuren);
+                // After a capture the search may pass over the leaf on a
+                // bound of its value: it must hold.
+                if (!naiv::leer(figuren, zg.nach)) {
+                    const int schranke = blattwerte.bestenfalls(brett, zg);
+                    ASSERT_TRUE(seite == Seite::we ? schranke >= exakt : schranke <= exakt)
+                        << schranke << " for " << exakt << " after " << text(zg) << " on " << text(figuren);
+                }
             }
 
             for (const Zug& zg : pseudo) {
@@ -226,6 +234,29 @@ protected:
                 ASSERT_TRUE(gleich(neu, soll.brett))
                     << text(wabe::figuren(neu)) << " instead of " << text(soll.brett) << " after " << text(zg) << " on " << text(figuren);
                 zaehlung.umwandlungen += soll.brett.front().typ != zg.typ;
+
+                // A side's mobility carried over the move is what counting it
+                // afresh after the move gives: the mover's and the other
+                // side's, move by move in turn.
+                {
+                    const Seite welche = zaehlung.zuege % 2 ? Seite::we : Seite::sw;
+                    zaehle(brett, welche, *getragen);
+                    ziehe(*getragen, zg);
+                    zaehle(neu, welche, *frisch);
+                    const Beweglichkeit& g = getragen->beweglichkeit;
+                    const Beweglichkeit& f = frisch->beweglichkeit;
+                    ASSERT_EQ(g.summe, f.summe) << text(zg) << " on " << text(figuren);
+                    ASSERT_TRUE(getragen->belegung.codes == frisch->belegung.codes) << text(zg) << " on " << text(figuren);
+                    ASSERT_TRUE(g.erreicht == f.erreicht) << text(zg) << " on " << text(figuren);
+                    for (const Figur& fig : soll.brett) {
+                        if (fig.seite != welche) continue;
+                        ASSERT_EQ(g.jeFeld[static_cast<std::size_t>(fig.feld)], f.jeFeld[static_cast<std::size_t>(fig.feld)])
+                            << fig.feld << " after " << text(zg) << " on " << text(figuren);
+                    }
+                    // Kinds the side lost may still be looked for.
+                    ASSERT_TRUE((g.bauern || !f.bauern) && (g.springer || !f.springer) && (g.koenige || !f.koenige) &&
+                                (g.gleiterRichtungen & f.gleiterRichtungen) == f.gleiterRichtungen);
+                }
             }
         }
     }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "konsole.h"
 #include "spur.h"
 #include "suche.h"
+#include "zuege.h"
 #include "hilfen/spieltest.h"
 
 namespace wabe {
@@ -411,6 +414,63 @@ TEST_F(Suche, ZaehltJedenAufrufDerBewertungMitWurzel)
     const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
     (void)computerzug(brett, sw);
     EXPECT_EQ(knoten, aufW() ? 11 : 10);
+}
+
+// The progress marks, one thread, nothing else.
+class Fortschritte final : public Suchausgabe {
+public:
+    std::string marken;
+    void fortschritt(Seite seite, int tiefe) override
+    {
+        marken += seite == Seite::we ? 'w' : 's';
+        marken += static_cast<char>('0' + tiefe);
+    }
+    void dbgliste(Seite, std::span<const Zug>, int) override {}
+    void dbgzug(Seite, Zug, int) override {}
+    void dbgwert(std::string_view, int, int) override {}
+    void dbgalphaschnitt(Zug, int, int, int) override {}
+    void dbgbetaschnitt(Zug, int, int, int) override {}
+    void dbgbester(Seite, Zug, int, int) override {}
+};
+
+// Without the trace the search takes short cuts: it generates an expanded
+// position's moves only as far as its loop gets, and passes over leaves whose
+// material cannot beat the best value so far. With the trace every leaf is
+// valued exactly. Both must come to the same move, value, positions counted
+// and progress marks, on boards of every kind: crowded, with and without
+// kings, in check, with pawns about to promote.
+TEST(SucheMitUndOhneSpur, KommenZumSelbenZugWertUndFortschritt)
+{
+    std::mt19937 rng(0x5c4e11);
+    auto bis = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
+    std::vector<Feld> felder;
+    for (Feld n = 0; n <= hoechstesFeld; ++n)
+        if (feld(n)) felder.push_back(n);
+    long long gesamt = 0;
+    for (int fall = 0; fall < 60; ++fall) {
+        for (std::size_t i = felder.size() - 1; i > 0; --i) std::swap(felder[i], felder[static_cast<std::size_t>(bis(static_cast<int>(i) + 1))]);
+        std::vector<Figur> figuren;
+        const int koenige = fall % 3;  // none, one or two a side
+        for (int k = 0; k < 2 * koenige; ++k) figuren.push_back({k % 2 ? sw : we, Figurtyp::k, felder[static_cast<std::size_t>(k)]});
+        const int anzahl = 12 + bis(fall % 4 == 3 ? 40 : 20);
+        for (std::size_t i = figuren.size(); static_cast<int>(i) < anzahl; ++i) {
+            const auto typ = static_cast<Figurtyp>(bis(5));
+            const Figur f{bis(2) ? sw : we, typ, felder[i]};
+            if (bauernumwandlung(f.seite, f.typ, f.feld) == f.typ) figuren.push_back(f);
+        }
+        for (std::size_t i = figuren.size() - 1; i > 0; --i) std::swap(figuren[i], figuren[static_cast<std::size_t>(bis(static_cast<int>(i) + 1))]);
+        const Brett brett = brettAus(figuren);
+        const Seite seite = bis(2) ? sw : we;
+        Fortschritte mit, ohne;
+        Sucher sucherMit(mit, true, 1), sucherOhne(ohne, false, 1);
+        const Suchergebnis ergebnisMit = sucherMit.computerzug(brett, seite);
+        const Suchergebnis ergebnisOhne = sucherOhne.computerzug(brett, seite);
+        EXPECT_EQ(ergebnisMit, ergebnisOhne) << "board " << fall;
+        EXPECT_EQ(sucherMit.knoten(), sucherOhne.knoten()) << "board " << fall;
+        EXPECT_EQ(mit.marken, ohne.marken) << "board " << fall;
+        gesamt += sucherOhne.knoten();
+    }
+    std::printf("%lld positions valued\n", gesamt);
 }
 
 }  // namespace
