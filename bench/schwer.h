@@ -152,7 +152,8 @@ struct Kletterbrett {
 }  // namespace schwer
 
 // Boards found by `bench/klettern` (hill climbing over placements, from the
-// seed in the name, as far as the number of positions says), white to move.
+// seed in the name: `klettern w 1 400 bis=30000000`, and the best board of
+// `klettern w 3 2000 bis=220000000` after the step named), white to move.
 // A person types each into placement mode in a few minutes; `klettern`
 // prints the session.
 inline std::vector<Schwerstellung> gekletterte()
@@ -169,6 +170,17 @@ inline std::vector<Schwerstellung> gekletterte()
          "sD131 wD132 wD138 sD139 sL210 wD141 sD150 sD105 sD151 sD2 wD140 sD208 wD161 sD162 sD155 sD165 wD166 sD92 "
          "sD176 wD220 wD36 wD187 wD96 wD97 sD188 sD189 wD196 sD14 wD197 sD198 wD199 wD200 sD209 wD211 sD221 wD222 "
          "wD223 wL232 wD233 wD25 wD24"},
+        {'w', "klettern3schritt181",
+         "sD1 wD15 sD16 sD17 sD18 wD29 wD30 wD31 wD32 wD33 sD38 wD39 wD41 wD128 wD45 sD47 sD52 sD53 sD54 sD57 "
+         "wD59 sL93 wD56 sD60 wD61 wD66 sD67 sD71 sD68 wD73 wD74 wD75 wD83 sD85 sD140 sD2 wD40 sD4 sD87 sD55 "
+         "sD100 sD101 wD84 wD106 sD26 sD108 wD70 sL79 sD14 sD112 sD82 sD115 sL119 sD129 wD120 sD127 sD138 sD95 "
+         "wD149 wD72 sD126 sD139 wD134 sD121 wS81 sD166 wD94 wD163 wD123 sD165 wD98 wD152 wD86"},
+        {'f', "klettern3schritt251",
+         "sD127 wD25 sD38 wD35 wT175 wD221 sB138 sD69 sD83 sS198 sD93 sD166 sS231 wD94 wD84 sD176 sD96 wS97 "
+         "wD155 wD105 wD108 wD109 sD4 sD121 wD103 sD130 sD153 wD131 wD132 sD142 wD143 sT104 wD150 sD70 wB120 "
+         "wD152 sD140 wL151 sD164 wD165 wD173 sD115 sD58 wD161 wD141 sB177 sD74 wD186 sD14 sD187 sD1 wD116 "
+         "wD189 wD50 wD200 wD106 sD71 sD85 sD118 sD199 wD208 sD24 sD27 sD209 wD222 sD62 sD72 sD13 sD174 sD210 "
+         "wD154 wD15 sD232 wD39 sD2 wD233 wD162 wD234 sL59 sD82 wD163 wD119 wD47 wD126 wD3"},
     };
     std::vector<Schwerstellung> alle;
     for (const schwer::Kletterbrett& b : bretter)

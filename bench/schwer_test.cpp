@@ -41,12 +41,14 @@ constexpr long long gesamtF = 8432073;
 // the totals above stay those of the set before them.
 const test::Signaturen gekletterteW = {
     {"klettern1bis30M", {30823094, 110, 82, 323}},
+    {"klettern3schritt181", {133486070, 72, 126, -4810}},
 };
 const test::Signaturen gekletterteF = {
     {"klettern1bis30M", {30185322, 200, 131, -565}},
+    {"klettern3schritt251", {71686386, 131, 130, 781}},
 };
-constexpr long long gekletterteGesamtW = 30823094;
-constexpr long long gekletterteGesamtF = 30185322;
+constexpr long long gekletterteGesamtW = 164309164;
+constexpr long long gekletterteGesamtF = 101871708;
 
 TEST(Schwer, StellungenSindGueltigUndVoll)
 {
