@@ -4,6 +4,8 @@
 // tool expects makes it print its usage, never a guess.
 //   POSITION N      an initial position and a number (`perft_w anormal 3`)
 //   schwer          the worst-case set instead of the bench positions
+//   geklettert      the climbed boards (the worst a person has been found to
+//                   set up) instead
 //   faeden=N        search with N threads
 #pragma once
 
@@ -46,6 +48,7 @@ inline std::optional<int> faedenAus(std::string_view wort)
 // the tool takes a set) and any number of `faeden=N`.
 struct Werkzeugworte {
     bool schwer = false;
+    bool geklettert = false;
     std::vector<int> faeden;  // in the order given
     // The one thread count asked for, or the machine's.
     [[nodiscard]] int faedenOder() const { return faeden.empty() ? standardFaeden() : faeden.back(); }
@@ -57,6 +60,8 @@ inline std::optional<Werkzeugworte> werkzeugworte(std::vector<std::string_view> 
     for (const std::string_view wort : worte) {
         if (mitMenge && wort == "schwer") {
             w.schwer = true;
+        } else if (mitMenge && wort == "geklettert") {
+            w.geklettert = true;
         } else if (const std::optional<int> n = faedenAus(wort)) {
             w.faeden.push_back(*n);
         } else {
@@ -85,11 +90,12 @@ inline std::optional<Aufruf> aufruf(int argc, char** argv, long von, long bis, b
     return Aufruf{*welches, *zahl, *rest};
 }
 
-// The bench positions or the worst-case set, each as its pieces in board
-// order and the side to move.
-inline std::vector<Schwerstellung> stellungsmenge(bool schwer)
+// The bench positions, the worst-case set or the climbed boards, each as its
+// pieces in board order and the side to move.
+inline std::vector<Schwerstellung> stellungsmenge(const Werkzeugworte& worte)
 {
-    if (schwer) return schwerstellungen();
+    if (worte.geklettert) return gekletterte();
+    if (worte.schwer) return schwerstellungen();
     std::vector<Schwerstellung> alle;
     for (const Benchstellung& s : benchstellungen())
         alle.push_back({std::string(s.name), std::vector<Figur>(s.figuren.begin(), s.figuren.end()), s.seite});

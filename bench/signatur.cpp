@@ -6,9 +6,10 @@
 //
 //   signatur_w | signatur_f            the bench positions
 //   signatur_w schwer | signatur_f schwer  the worst-case set (crowded boards)
+//   ... geklettert                     the climbed boards instead
 //   ... faeden=N                       searched with N threads (default: the
 //                                      machine's); times are wall-clock
-//   (or through the dispatcher: signatur w [schwer] [faeden=N])
+//   (or through the dispatcher: signatur w [schwer|geklettert] [faeden=N])
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     using uhr = std::chrono::steady_clock;
     const std::optional<bench::Werkzeugworte> worte = bench::werkzeugworte({argv + 1, argv + argc}, true);
     if (!worte || worte->faeden.size() > 1) {
-        std::fprintf(stderr, "usage: %s [schwer] [faeden=N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [schwer|geklettert] [faeden=N]\n", argv[0]);
         return 2;
     }
     const int faeden = worte->faedenOder();
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     long long gesamt = 0;
     double sekunden = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
-    for (const bench::Schwerstellung& s : bench::stellungsmenge(worte->schwer)) {
+    for (const bench::Schwerstellung& s : bench::stellungsmenge(*worte)) {
         const Brett brett = brettAus(s.figuren);
         const long long vorher = sucher.knoten();
         const uhr::time_point start = uhr::now();

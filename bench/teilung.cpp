@@ -228,14 +228,14 @@ int main(int argc, char** argv)
 {
     const std::optional<bench::Werkzeugworte> worte = bench::werkzeugworte({argv + 1, argv + argc}, true);
     if (!worte) {
-        std::fprintf(stderr, "usage: %s [schwer] [faeden=N ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [schwer|geklettert] [faeden=N ...]\n", argv[0]);
         return 2;
     }
     std::vector<int> anzahlen = worte->faeden;
     if (anzahlen.empty()) anzahlen = {2, 4, 8, 16};
 
     std::vector<Stellung> alle;
-    for (const bench::Schwerstellung& s : bench::stellungsmenge(worte->schwer))
+    for (const bench::Schwerstellung& s : bench::stellungsmenge(*worte))
         alle.push_back({s.name, brettAus(s.figuren), s.seite});
     std::printf("board %c; virtual time in positions valued; speed-up (work thrown away)\n", variante.kennung);
     std::printf("%-16s %11s", "position", "1 thread");
