@@ -17,12 +17,15 @@
 namespace wabe {
 
 // A search that grows past this many positions is shared with helpers from
-// its next root move on. Waking a sleeping helper takes some 15-50 us here,
-// and the engine values 10-15 million positions per second. Measured on 2
-// cores with `partie w|f anormal 200` (wall time against one thread) and
-// the bench positions: from 1000 on, w 0.70, f 0.74, but two middle games
+// its next root move on. Waking a sleeping helper takes some 15-50 us here.
+// Measured on 2 cores with `partie w|f anormal 200` (wall time against one
+// thread) and the bench positions, with an engine valuing 10-15 million
+// positions per second: from 1000 on, w 0.70, f 0.74, but two middle games
 // up to 6 % slower; 2000: w 0.70, f 0.80, none slower beyond the noise
-// (2 %); 4000: w 0.77, f 0.83; 8000 and more gain little.
+// (2 %); 4000: w 0.77, f 0.83; 8000 and more gain little. With the engine
+// at 25-40 million per second: 2000 gives w 0.84-0.87, f 0.93-0.96, and no
+// threshold from 500 to 16000 does better on f (most of an f search is now
+// its first root move, which a root split cannot share).
 inline constexpr long long helferAb = 2000;
 // How far past the first root move not taken over each thread may search
 // ahead: it bounds the results and recordings held at once.
