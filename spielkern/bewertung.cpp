@@ -321,6 +321,17 @@ void setze(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f, Brett::Code c)
     }
 }
 
+#ifndef NDEBUG
+// Whether `brett` is the position `bel` was prepared from: the same pieces on
+// every field but `leer`, which the piece moving now has left.
+bool vorbereitetAus(const regeln::Gerahmt& bel, Feld leer, const Brett& brett)
+{
+    for (std::size_t n = 0; n < brett.belegung.size(); ++n)
+        if (bel[n] != regeln::randcode && static_cast<Feld>(n) != leer && bel[n] != brett.belegung[n]) return false;
+    return true;
+}
+#endif
+
 }  // namespace
 
 void zaehle(const Brett& brett, Seite seite, Blattbasis& basis)
@@ -371,7 +382,7 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
 {
     const Beweglichkeit& b = basis_.beweglichkeit;
     const Brett::Code opfer = brett.belegung[zug.nach];
-    assert(opfer != leeresFeld);
+    assert(opfer != leeresFeld && opfer == basis_.belegung[zug.nach]);
     int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
@@ -392,6 +403,7 @@ int Blattwerte::wert(const Brett& brett, Zug zug)
 {
     const Brett::Code opfer = brett.belegung[zug.nach];  // moves never go onto the mover's own pieces
     if (wegzug_.von != zug.von) {
+        assert(vorbereitetAus(basis_.belegung, wegzug_.von, brett));
         if (wegzug_.von != 0) {
             basis_.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
         }

@@ -81,7 +81,9 @@ public:
     // ... or from that of the position before `zug`, carried over it.
     void vorbereiten(const Blattbasis& basis, Zug zug, Seite seite);
     // What `wert + zuglistenwert` gives for the position after `zug`, a
-    // pseudo-legal move of the side to move in the prepared position.
+    // pseudo-legal move of the side to move in the prepared position, which
+    // `brett` must be (`wert` and `bestenfalls` read the captured piece and
+    // the material from it; debug builds check that it is).
     [[nodiscard]] int wert(const Brett& brett, Zug zug);
     // For a capture `zug`: a value that the position after it cannot beat
     // for the side that moves, without working its mobility out. Cheap

@@ -128,6 +128,28 @@ TEST(Bewertung, BeweglichkeitZaehltAuchZuegeDieDenKoenigImSchachLassen)
     EXPECT_LT(legal.anzahl, 5 + 12);
 }
 
+// A leaf value asked with another board than the one the values were
+// prepared for would be wrong without a sign; debug builds stop there.
+TEST(BewertungDeathTest, BlattwerteNurFuerDieVorbereiteteStellung)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<Figur> figuren = {{we, k, 1}, {we, s, 2}, {sw, k, aufW() ? 18 : 15}};
+    const Brett brett = brettAus(figuren);
+    figuren.push_back({sw, t, aufW() ? 69 : 106});
+    const Brett anderes = brettAus(figuren);
+    Zugliste liste;
+    potentiellerzug(brett, we, liste);
+    ASSERT_FALSE(liste.empty());
+    Blattwerte blattwerte;
+    blattwerte.vorbereiten(brett, we);
+    EXPECT_DEATH((void)blattwerte.wert(anderes, liste.zuege[0]), "vorbereitetAus");
+    (void)blattwerte.wert(brett, liste.zuege[0]);
+#endif
+}
+
 TEST(Bewertung, MattwertHaengtNurVonDerSeiteAb)
 {
     EXPECT_EQ(mattwert(we), -30000);
