@@ -17,8 +17,8 @@
 
 #include "brett.h"
 #include "faden.h"
-#include "schwer.h"
-#include "stellungen.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe::bench {
 

@@ -34,9 +34,9 @@
 #include <vector>
 
 #include "brett.h"
-#include "schwer.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/schwer.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/hilfen/perft.h"
 #include "aufruf.h"
 #include "brett.h"
 #include "zuege.h"
+#include "pruefhilfen/perft.h"
 
 namespace {
 

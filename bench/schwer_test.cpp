@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "../tests/hilfen/signatur.h"
 #include "brett.h"
-#include "schwer.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/signatur.h"
 
 namespace wabe {
 namespace {

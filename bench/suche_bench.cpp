@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "brett.h"
-#include "schwer.h"
-#include "stellungen.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "../bench/schwer.h"
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "einstellungen.h"
 #include "konsole.h"
@@ -19,7 +17,9 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
-#include "hilfen/transkripte.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/stellungen.h"
+#include "pruefhilfen/transkripte.h"
 
 namespace wabe {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
-#include "hilfen/perft.h"
 #include "zuege.h"
+#include "pruefhilfen/perft.h"
 
 namespace wabe {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "hilfen/rohrspiel.h"
 #include "hilfen/spieltest.h"
 #include "brett.h"
 #include "zuege.h"
+#include "pruefhilfen/rohrspiel.h"
 
 namespace wabe::test {
 namespace {

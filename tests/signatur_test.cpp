@@ -9,12 +9,12 @@
 #include <string>
 #include <variant>
 
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "suche.h"
 #include "zuege.h"
-#include "hilfen/signatur.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/signatur.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe {
 namespace {

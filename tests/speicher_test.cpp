@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "hilfen/heapzaehler.h"
 #include "einstellungen.h"
 #include "konsole.h"
 #include "spur.h"
 #include "suche.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe {
 namespace {

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "hilfen/transkripte.h"
 #include "prozess.h"
+#include "pruefhilfen/transkripte.h"
 
 namespace wabe::test {
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hilfen/rohrspiel.h"
 #include "worte.h"
+#include "pruefhilfen/rohrspiel.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-#include "rohrspiel.h"
+// The game on real pipes, for the pipe tests and the descriptor fuzzer.
+#include "pruefhilfen/rohrspiel.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 // The positions the search is measured on, for the board this program was
 // built with: the normal and the small initial position, and middle games
 // taken from games the computer played against itself, each with captures on
-// offer. Shared by the signature tool, its test and the benchmarks.
+// offer. Shared by the tools, the benchmarks and the tests of the search.
 #pragma once
 
 #include <span>
