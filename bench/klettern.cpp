@@ -41,7 +41,7 @@
 namespace {
 
 using namespace wabe;
-using bench::schwer::Zufall;
+using pruef::schwer::Zufall;
 
 // Counts the cut-offs of the search by the field the cutting move came from.
 class Schnittzaehler final : public Suchausgabe {
@@ -98,7 +98,7 @@ std::vector<Feld> leereFelder(const std::vector<Figur>& figuren)
 {
     std::vector<Feld> leer;
     const Brett brett = brettAus(figuren);
-    for (const Feld n : bench::schwer::alleFelder())
+    for (const Feld n : pruef::schwer::alleFelder())
         if (wabe::leer(brett, n)) leer.push_back(n);
     return leer;
 }
@@ -157,8 +157,8 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
 // moved to the front when it has a field to come from.
 std::vector<Figur> anfangsbrett(std::uint64_t saat)
 {
-    const std::size_t felder = bench::schwer::alleFelder().size();
-    std::vector<Figur> figuren = bench::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
+    const std::size_t felder = pruef::schwer::alleFelder().size();
+    std::vector<Figur> figuren = pruef::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
     for (std::size_t i = 0; i < figuren.size(); ++i) {
         std::vector<Figur> probe = figuren;
         const Figur f = probe[i];
@@ -211,7 +211,7 @@ int messe(int faeden)
     long long gesamt = 0;
     double cpu = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
-    for (const bench::Schwerstellung& s : bench::gekletterte()) {
+    for (const pruef::Schwerstellung& s : pruef::gekletterte()) {
         const long long vorher = sucher.knoten();
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();

@@ -235,7 +235,7 @@ int main(int argc, char** argv)
     if (anzahlen.empty()) anzahlen = {2, 4, 8, 16};
 
     std::vector<Stellung> alle;
-    for (const bench::Schwerstellung& s : bench::stellungsmenge(*worte))
+    for (const pruef::Schwerstellung& s : bench::stellungsmenge(*worte))
         alle.push_back({s.name, brettAus(s.figuren), s.seite});
     std::printf("board %c; virtual time in positions valued; speed-up (work thrown away)\n", variante.kennung);
     std::printf("%-16s %11s", "position", "1 thread");

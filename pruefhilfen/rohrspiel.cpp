@@ -15,7 +15,7 @@
 #include "konsole.h"
 #include "spiel.h"
 
-namespace wabe::test {
+namespace wabe::pruef {
 namespace {
 
 // Not one of the signals that libFuzzer, the sanitizers or the game use.
@@ -141,4 +141,4 @@ bool gleicheAusgabe(const std::string& aufRohren, const std::string& imSpeicher,
     return imSpeicher.size() >= lesenBis && imSpeicher.compare(0, lesenBis, aufRohren) == 0;
 }
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef

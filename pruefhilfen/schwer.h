@@ -23,7 +23,7 @@
 #include "wabe.h"
 #include "zuege.h"
 
-namespace wabe::bench {
+namespace wabe::pruef {
 
 struct Schwerstellung {
     std::string name;
@@ -204,4 +204,4 @@ inline std::vector<Schwerstellung> schwerstellungen()
     return alle;
 }
 
-}  // namespace wabe::bench
+}  // namespace wabe::pruef

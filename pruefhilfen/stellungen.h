@@ -12,7 +12,7 @@
 
 #include "wabe.h"
 
-namespace wabe::bench {
+namespace wabe::pruef {
 
 struct Benchstellung {
     std::string_view name;
@@ -136,4 +136,4 @@ inline std::vector<Benchstellung> benchstellungen()
     };
 }
 
-}  // namespace wabe::bench
+}  // namespace wabe::pruef

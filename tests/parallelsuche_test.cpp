@@ -35,11 +35,11 @@ struct Stellung {
 // where the side to move could take the king.
 std::vector<Stellung> zufallsstellungen(int anzahl)
 {
-    bench::schwer::Zufall z(0x5eed'0f'7a11e1ULL);
+    pruef::schwer::Zufall z(0x5eed'0f'7a11e1ULL);
     std::vector<Stellung> alle;
     while (static_cast<int>(alle.size()) < anzahl) {
         const std::size_t viele = static_cast<std::size_t>(6 + z.bis(37));
-        const std::vector<Feld> felder = bench::schwer::waehleFelder(z, viele);
+        const std::vector<Feld> felder = pruef::schwer::waehleFelder(z, viele);
         std::vector<Figur> figuren;
         for (std::size_t i = 0; i < felder.size(); ++i) {
             const Seite seite = z.bis(2) == 0 ? Seite::we : Seite::sw;
@@ -58,7 +58,7 @@ std::vector<Stellung> zufallsstellungen(int anzahl)
 std::vector<Stellung> stellungen()
 {
     std::vector<Stellung> alle;
-    for (const auto& s : bench::benchstellungen())
+    for (const auto& s : pruef::benchstellungen())
         alle.push_back({std::string(s.name), brettAus({s.figuren.begin(), s.figuren.end()}), s.seite});
     for (Stellung& s : zufallsstellungen(24)) alle.push_back(std::move(s));
     return alle;
@@ -155,10 +155,10 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
 // the same bytes as the program writes with any.
 TEST(Parallelsuche, TranskripteMitMehrerenFaeden)
 {
-    const std::vector<test::Transkriptdatei> faelle =
-        test::transkripte(std::filesystem::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung));
+    const std::vector<pruef::Transkriptdatei> faelle =
+        pruef::transkripte(std::filesystem::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung));
     ASSERT_GT(faelle.size(), 20U);
-    for (const test::Transkriptdatei& fall : faelle) {
+    for (const pruef::Transkriptdatei& fall : faelle) {
         const std::vector<std::string> worte = fall.worte();
         const std::string eingabe = fall.eingabe();
         const std::string erwartet = fall.ausgabe();

@@ -39,7 +39,7 @@ TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
         KeineAusgabe still;
         Sucher sucher(still, false, faeden);
         std::vector<std::pair<Brett, Seite>> gross;
-        for (const bench::Benchstellung& s : bench::benchstellungen())
+        for (const pruef::Benchstellung& s : pruef::benchstellungen())
             gross.emplace_back(brettAus({s.figuren.begin(), s.figuren.end()}), s.seite);
         for (const auto& [brett, seite] : gross) (void)sucher.computerzug(brett, seite);
         EXPECT_EQ(sucher.gestartet(), faeden);

@@ -15,6 +15,8 @@ namespace wabe::test {
 namespace {
 
 namespace fs = std::filesystem;
+using pruef::Transkriptdatei;
+using pruef::transkripte;
 
 struct Fall {
     char variante;
