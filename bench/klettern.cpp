@@ -36,12 +36,14 @@
 #include "brett.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/felder.h"
 #include "pruefhilfen/schwer.h"
+#include "pruefhilfen/zufall.h"
 
 namespace {
 
 using namespace wabe;
-using pruef::schwer::Zufall;
+using pruef::Zufall;
 
 // Counts the cut-offs of the search by the field the cutting move came from.
 class Schnittzaehler final : public Suchausgabe {
@@ -98,7 +100,7 @@ std::vector<Feld> leereFelder(const std::vector<Figur>& figuren)
 {
     std::vector<Feld> leer;
     const Brett brett = brettAus(figuren);
-    for (const Feld n : pruef::schwer::alleFelder())
+    for (const Feld n : pruef::alleFelder())
         if (wabe::leer(brett, n)) leer.push_back(n);
     return leer;
 }
@@ -157,7 +159,7 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
 // moved to the front when it has a field to come from.
 std::vector<Figur> anfangsbrett(std::uint64_t saat)
 {
-    const std::size_t felder = pruef::schwer::alleFelder().size();
+    const std::size_t felder = pruef::alleFelder().size();
     std::vector<Figur> figuren = pruef::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
     for (std::size_t i = 0; i < figuren.size(); ++i) {
         std::vector<Figur> probe = figuren;

@@ -19,11 +19,13 @@
 #include "hilfen/naiv.h"
 #include "hilfen/texte.h"
 #include "zuege.h"
+#include "pruefhilfen/felder.h"
 
 namespace wabe {
 namespace {
 
 using naiv::Figuren;
+using pruef::alleFelder;
 using test::text;
 
 constexpr std::uint32_t saat = 0x7a6e6b31;
@@ -37,17 +39,6 @@ struct Zufall {
     int bis(int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); }  // 0..n-1
     bool prozent(int p) { return bis(100) < p; }
 };
-
-const std::vector<Feld>& alleFelder()
-{
-    static const std::vector<Feld> felder = [] {
-        std::vector<Feld> f;
-        for (Feld n = 0; n <= hoechstesFeld; ++n)
-            if (feld(n)) f.push_back(n);
-        return f;
-    }();
-    return felder;
-}
 
 // Fields of the three or four rows nearest either end: where pawns promote,
 // get stuck or stand without a plain step.

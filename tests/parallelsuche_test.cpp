@@ -17,7 +17,7 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
-#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/felder.h"
 #include "pruefhilfen/stellungen.h"
 #include "pruefhilfen/transkripte.h"
 
@@ -35,11 +35,11 @@ struct Stellung {
 // where the side to move could take the king.
 std::vector<Stellung> zufallsstellungen(int anzahl)
 {
-    pruef::schwer::Zufall z(0x5eed'0f'7a11e1ULL);
+    pruef::Zufall z(0x5eed'0f'7a11e1ULL);
     std::vector<Stellung> alle;
     while (static_cast<int>(alle.size()) < anzahl) {
         const std::size_t viele = static_cast<std::size_t>(6 + z.bis(37));
-        const std::vector<Feld> felder = pruef::schwer::waehleFelder(z, viele);
+        const std::vector<Feld> felder = pruef::waehleFelder(z, viele);
         std::vector<Figur> figuren;
         for (std::size_t i = 0; i < felder.size(); ++i) {
             const Seite seite = z.bis(2) == 0 ? Seite::we : Seite::sw;

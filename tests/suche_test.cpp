@@ -14,6 +14,7 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/felder.h"
 
 namespace wabe {
 namespace {
@@ -443,9 +444,7 @@ TEST(SucheMitUndOhneSpur, KommenZumSelbenZugWertUndFortschritt)
 {
     std::mt19937 rng(0x5c4e11);
     auto bis = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
-    std::vector<Feld> felder;
-    for (Feld n = 0; n <= hoechstesFeld; ++n)
-        if (feld(n)) felder.push_back(n);
+    std::vector<Feld> felder = pruef::alleFelder();
     long long gesamt = 0;
     for (int fall = 0; fall < 60; ++fall) {
         for (std::size_t i = felder.size() - 1; i > 0; --i) std::swap(felder[i], felder[static_cast<std::size_t>(bis(static_cast<int>(i) + 1))]);
