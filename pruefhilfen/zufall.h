@@ -22,6 +22,8 @@ public:
     }
     // A number in 0..n-1 (n > 0).
     int bis(int n) { return static_cast<int>(naechste() % static_cast<std::uint64_t>(n)); }
+    // True in about p of 100 draws.
+    bool prozent(int p) { return bis(100) < p; }
 
 private:
     std::uint64_t zustand_;
