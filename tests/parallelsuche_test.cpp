@@ -17,6 +17,7 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/bretter.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/stellungen.h"
 #include "pruefhilfen/transkripte.h"
@@ -24,11 +25,7 @@
 namespace wabe {
 namespace {
 
-struct Stellung {
-    std::string name;
-    Brett brett;
-    Seite seite;
-};
+using Stellung = pruef::Brettstellung;
 
 // Random boards as a person might set them up: one king each (sometimes
 // none), 4 to 40 other pieces of every kind, either side to move; never one
@@ -57,9 +54,7 @@ std::vector<Stellung> zufallsstellungen(int anzahl)
 
 std::vector<Stellung> stellungen()
 {
-    std::vector<Stellung> alle;
-    for (const auto& s : pruef::benchstellungen())
-        alle.push_back({std::string(s.name), brettAus({s.figuren.begin(), s.figuren.end()}), s.seite});
+    std::vector<Stellung> alle = pruef::alsBretter(pruef::benchstellungen());
     for (Stellung& s : zufallsstellungen(24)) alle.push_back(std::move(s));
     return alle;
 }
