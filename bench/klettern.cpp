@@ -18,10 +18,10 @@
 // and places, then makes a move, and the computer answers for white): the
 // first piece in board order is black's and got there by that move, so the
 // session places it on a field it could have come from. Then the board again
-// as a line for `bench/schwer.h`.
+// as a line for `pruefhilfen/schwer.h`.
 //
 // klettern_w / klettern_f geklettert [faeden=N]: the boards found so far
-// (`gekletterte` in bench/schwer.h), each searched once: positions, move,
+// (`gekletterte` in pruefhilfen/schwer.h), each searched once: positions, move,
 // value, wall and CPU time.
 #include <chrono>
 #include <cstdio>
@@ -173,7 +173,7 @@ std::vector<Figur> anfangsbrett(std::uint64_t saat)
 
 char artzeichen(Figurtyp t) { return "BSLTDK"[static_cast<int>(t)]; }
 
-// The board as a line for bench/schwer.h; every new best board is printed
+// The board as a line for pruefhilfen/schwer.h; every new best board is printed
 // so, to be taken from a climb that is stopped early.
 void zeile(const std::vector<Figur>& figuren)
 {
