@@ -17,8 +17,8 @@
 
 #include "brett.h"
 #include "faden.h"
-#include "schwer.h"
-#include "stellungen.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe::bench {
 
@@ -92,12 +92,12 @@ inline std::optional<Aufruf> aufruf(int argc, char** argv, long von, long bis, b
 
 // The bench positions, the worst-case set or the climbed boards, each as its
 // pieces in board order and the side to move.
-inline std::vector<Schwerstellung> stellungsmenge(const Werkzeugworte& worte)
+inline std::vector<pruef::Schwerstellung> stellungsmenge(const Werkzeugworte& worte)
 {
-    if (worte.geklettert) return gekletterte();
-    if (worte.schwer) return schwerstellungen();
-    std::vector<Schwerstellung> alle;
-    for (const Benchstellung& s : benchstellungen())
+    if (worte.geklettert) return pruef::gekletterte();
+    if (worte.schwer) return pruef::schwerstellungen();
+    std::vector<pruef::Schwerstellung> alle;
+    for (const pruef::Benchstellung& s : pruef::benchstellungen())
         alle.push_back({std::string(s.name), std::vector<Figur>(s.figuren.begin(), s.figuren.end()), s.seite});
     return alle;
 }

@@ -18,10 +18,10 @@
 // and places, then makes a move, and the computer answers for white): the
 // first piece in board order is black's and got there by that move, so the
 // session places it on a field it could have come from. Then the board again
-// as a line for `bench/schwer.h`.
+// as a line for `pruefhilfen/schwer.h`.
 //
 // klettern_w / klettern_f geklettert [faeden=N]: the boards found so far
-// (`gekletterte` in bench/schwer.h), each searched once: positions, move,
+// (`gekletterte` in pruefhilfen/schwer.h), each searched once: positions, move,
 // value, wall and CPU time.
 #include <chrono>
 #include <cstdio>
@@ -34,14 +34,16 @@
 #include <vector>
 
 #include "brett.h"
-#include "schwer.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/zufall.h"
 
 namespace {
 
 using namespace wabe;
-using bench::schwer::Zufall;
+using pruef::Zufall;
 
 // Counts the cut-offs of the search by the field the cutting move came from.
 class Schnittzaehler final : public Suchausgabe {
@@ -98,7 +100,7 @@ std::vector<Feld> leereFelder(const std::vector<Figur>& figuren)
 {
     std::vector<Feld> leer;
     const Brett brett = brettAus(figuren);
-    for (const Feld n : bench::schwer::alleFelder())
+    for (const Feld n : pruef::alleFelder())
         if (wabe::leer(brett, n)) leer.push_back(n);
     return leer;
 }
@@ -157,8 +159,8 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
 // moved to the front when it has a field to come from.
 std::vector<Figur> anfangsbrett(std::uint64_t saat)
 {
-    const std::size_t felder = bench::schwer::alleFelder().size();
-    std::vector<Figur> figuren = bench::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
+    const std::size_t felder = pruef::alleFelder().size();
+    std::vector<Figur> figuren = pruef::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
     for (std::size_t i = 0; i < figuren.size(); ++i) {
         std::vector<Figur> probe = figuren;
         const Figur f = probe[i];
@@ -171,7 +173,7 @@ std::vector<Figur> anfangsbrett(std::uint64_t saat)
 
 char artzeichen(Figurtyp t) { return "BSLTDK"[static_cast<int>(t)]; }
 
-// The board as a line for bench/schwer.h; every new best board is printed
+// The board as a line for pruefhilfen/schwer.h; every new best board is printed
 // so, to be taken from a climb that is stopped early.
 void zeile(const std::vector<Figur>& figuren)
 {
@@ -211,7 +213,7 @@ int messe(int faeden)
     long long gesamt = 0;
     double cpu = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
-    for (const bench::Schwerstellung& s : bench::gekletterte()) {
+    for (const pruef::Schwerstellung& s : pruef::gekletterte()) {
         const long long vorher = sucher.knoten();
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/hilfen/perft.h"
 #include "aufruf.h"
 #include "brett.h"
 #include "zuege.h"
+#include "pruefhilfen/perft.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     if (!a) return gebrauch(argv[0]);
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<long long> anzahl = test::Perft(static_cast<int>(a->zahl)).zaehle(anfang(a->anfang), Seite::we);
+    const std::vector<long long> anzahl = pruef::Perft(static_cast<int>(a->zahl)).zaehle(anfang(a->anfang), Seite::we);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
 
     for (std::size_t i = 0; i < anzahl.size(); ++i) std::printf("%zu %lld\n", i + 1, anzahl[i]);

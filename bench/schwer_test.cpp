@@ -9,16 +9,16 @@
 #include <set>
 #include <vector>
 
-#include "../tests/hilfen/signatur.h"
 #include "brett.h"
-#include "schwer.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/signatur.h"
 
 namespace wabe {
 namespace {
 
-const test::Signaturen signaturW = {
+const pruef::Signaturen signaturW = {
     {"damenvoll", {4176114, 69, 54, 275}},
     {"damen25", {3019145, 55, 67, 351}},
     {"tld30", {3256888, 41, 54, 1413}},
@@ -26,7 +26,7 @@ const test::Signaturen signaturW = {
     {"damen25geordnet", {3490146, 70, 124, 351}},
     {"tld30geordnet", {4021549, 41, 54, 1413}},
 };
-const test::Signaturen signaturF = {
+const pruef::Signaturen signaturF = {
     {"damenvoll", {2949699, 116, 81, 1186}},
     {"damen25", {850718, 36, 96, 349}},
     {"tld30", {1720109, 108, 85, -2770}},
@@ -39,11 +39,11 @@ constexpr long long gesamtF = 8432073;
 
 // The boards the climber found: pinned like the others, kept apart so that
 // the totals above stay those of the set before them.
-const test::Signaturen gekletterteW = {
+const pruef::Signaturen gekletterteW = {
     {"klettern1bis30M", {30823094, 110, 82, 323}},
     {"klettern3schritt181", {133486070, 72, 126, -4810}},
 };
-const test::Signaturen gekletterteF = {
+const pruef::Signaturen gekletterteF = {
     {"klettern1bis30M", {30185322, 200, 131, -565}},
     {"klettern3schritt251", {71686386, 131, 130, 781}},
 };
@@ -52,9 +52,9 @@ constexpr long long gekletterteGesamtF = 101871708;
 
 TEST(Schwer, StellungenSindGueltigUndVoll)
 {
-    std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
-    for (bench::Schwerstellung& s : bench::gekletterte()) alle.push_back(s);
-    for (const bench::Schwerstellung& s : alle) {
+    std::vector<pruef::Schwerstellung> alle = pruef::schwerstellungen();
+    for (pruef::Schwerstellung& s : pruef::gekletterte()) alle.push_back(s);
+    for (const pruef::Schwerstellung& s : alle) {
         std::set<Feld> belegt;
         for (const Figur& f : s.figuren) {
             EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;
@@ -69,8 +69,8 @@ TEST(Schwer, StellungenSindGueltigUndVoll)
 // have come from an empty field by a move of its kind.
 TEST(Schwer, GekletterteSindVonHandAufzustellen)
 {
-    EXPECT_FALSE(bench::gekletterte().empty());
-    for (const bench::Schwerstellung& s : bench::gekletterte()) {
+    EXPECT_FALSE(pruef::gekletterte().empty());
+    for (const pruef::Schwerstellung& s : pruef::gekletterte()) {
         ASSERT_FALSE(s.figuren.empty()) << s.name;
         const Figur& erste = s.figuren.front();
         EXPECT_EQ(erste.seite, Seite::sw) << s.name;
@@ -88,14 +88,14 @@ TEST(Schwer, BewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = variante.kennung == 'w';
     for (const int faeden : {1, 2, 3, 8})
-        test::pruefeSignatur(bench::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
+        pruef::pruefeSignatur(pruef::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
 }
 
 TEST(Schwer, GekletterteBewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = variante.kennung == 'w';
     for (const int faeden : {1, 2, 3, 8})
-        test::pruefeSignatur(bench::gekletterte(), aufW ? gekletterteW : gekletterteF,
+        pruef::pruefeSignatur(pruef::gekletterte(), aufW ? gekletterteW : gekletterteF,
                              aufW ? gekletterteGesamtW : gekletterteGesamtF, faeden);
 }
 

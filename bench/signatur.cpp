@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     long long gesamt = 0;
     double sekunden = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");
-    for (const bench::Schwerstellung& s : bench::stellungsmenge(*worte)) {
+    for (const pruef::Schwerstellung& s : bench::stellungsmenge(*worte)) {
         const Brett brett = brettAus(s.figuren);
         const long long vorher = sucher.knoten();
         const uhr::time_point start = uhr::now();

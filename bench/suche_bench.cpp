@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "brett.h"
-#include "schwer.h"
-#include "stellungen.h"
 #include "suche.h"
 #include "zuege.h"
+#include "pruefhilfen/schwer.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace {
 
 using namespace wabe;
 
-const bench::Benchstellung& stellung(std::size_t i)
+const pruef::Benchstellung& stellung(std::size_t i)
 {
-    static const std::vector<bench::Benchstellung> alle = bench::benchstellungen();
+    static const std::vector<pruef::Benchstellung> alle = pruef::benchstellungen();
     return alle.at(i);
 }
 
@@ -54,7 +54,7 @@ BENCHMARK(BM_computerzug)->ArgsProduct({{0, 2, 3, 4, 5}, {1, 2}})->UseRealTime()
 // (wall-clock time).
 void BM_schwer(benchmark::State& state)
 {
-    static const std::vector<bench::Schwerstellung> alle = bench::schwerstellungen();
+    static const std::vector<pruef::Schwerstellung> alle = pruef::schwerstellungen();
     computerzuege(state, alle.at(static_cast<std::size_t>(state.range(0))), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_schwer)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2}})->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -68,7 +68,7 @@ const Brett& mittelspiel()
 
 void BM_erlaubterzug(benchmark::State& state)
 {
-    const bench::Benchstellung& s = stellung(2);
+    const pruef::Benchstellung& s = stellung(2);
     static Zugliste zuege;
     for (auto _ : state) {
         erlaubterzug(mittelspiel(), s.seite, zuege);
@@ -80,14 +80,14 @@ BENCHMARK(BM_erlaubterzug);
 
 void BM_zaehlezuege(benchmark::State& state)
 {
-    const bench::Benchstellung& s = stellung(2);
+    const pruef::Benchstellung& s = stellung(2);
     for (auto _ : state) benchmark::DoNotOptimize(zaehlezuege(mittelspiel(), s.seite));
 }
 BENCHMARK(BM_zaehlezuege);
 
 void BM_imschach(benchmark::State& state)
 {
-    const bench::Benchstellung& s = stellung(2);
+    const pruef::Benchstellung& s = stellung(2);
     for (auto _ : state) benchmark::DoNotOptimize(imschach(mittelspiel(), s.seite));
 }
 BENCHMARK(BM_imschach);
@@ -95,7 +95,7 @@ BENCHMARK(BM_imschach);
 // Every legal move of the position made once, as the search makes them.
 void BM_zug(benchmark::State& state)
 {
-    const bench::Benchstellung& s = stellung(2);
+    const pruef::Benchstellung& s = stellung(2);
     static Zugliste zuege;
     erlaubterzug(mittelspiel(), s.seite, zuege);
     for (auto _ : state) {

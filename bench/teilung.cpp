@@ -30,16 +30,11 @@
 #include "brett.h"
 #include "wurzelplan.h"
 #include "zuege.h"
+#include "pruefhilfen/bretter.h"
 
 namespace {
 
 using namespace wabe;
-
-struct Stellung {
-    std::string name;
-    Brett brett;
-    Seite seite;
-};
 
 // The search of one root move with one window, and what it costs.
 struct Kindsuche {
@@ -234,16 +229,14 @@ int main(int argc, char** argv)
     std::vector<int> anzahlen = worte->faeden;
     if (anzahlen.empty()) anzahlen = {2, 4, 8, 16};
 
-    std::vector<Stellung> alle;
-    for (const bench::Schwerstellung& s : bench::stellungsmenge(*worte))
-        alle.push_back({s.name, brettAus(s.figuren), s.seite});
+    const std::vector<pruef::Brettstellung> alle = pruef::alsBretter(bench::stellungsmenge(*worte));
     std::printf("board %c; virtual time in positions valued; speed-up (work thrown away)\n", variante.kennung);
     std::printf("%-16s %11s", "position", "1 thread");
     for (const int p : anzahlen) std::printf(" %10d threads", p);
     std::printf("\n");
     long long summeEins = 0;
     std::vector<long long> summeDauer(anzahlen.size()), summeVerworfen(anzahlen.size());
-    for (const Stellung& s : alle) {
+    for (const pruef::Brettstellung& s : alle) {
         Wurzel wurzel(s.brett, s.seite);
         if (wurzel.zuege().anzahl == 0) continue;
         const long long eins = spiele(wurzel, s.seite, 1).dauer;
@@ -269,7 +262,7 @@ int main(int argc, char** argv)
     for (const int p : anzahlen) std::printf(" %10d threads", p);
     std::printf("\n");
     std::vector<long long> summeWurzel(anzahlen.size()), summeZwei(anzahlen.size());
-    for (const Stellung& s : alle) {
+    for (const pruef::Brettstellung& s : alle) {
         const long long eins = vorausschau(s.brett, s.seite, 1, false);
         if (eins == 0) continue;
         std::printf("%-16s", s.name.c_str());

@@ -16,6 +16,7 @@
 #include "hilfen/texte.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/felder.h"
 
 namespace wabe {
 namespace {
@@ -101,7 +102,9 @@ Farbe erwarteteFarbe(Feld n)
     return vonUnten[(reiheVon(n)->nummer - 1) % 3];
 }
 
-std::vector<Feld> alleFelder()
+// The fields of this drawing, row by row. Not the shared walker over the
+// engine's tables: the tests below check those tables against the drawing.
+std::vector<Feld> gezeichneteFelder()
 {
     std::vector<Feld> felder;
     for (const Reihe& r : geometrie().reihen)
@@ -121,10 +124,19 @@ TEST(Brett, ZahlenSindGenauInnerhalbDerReihenFelder)
     for (long long n : {LLONG_MIN, -1LL - INT_MAX, 1LL + INT_MAX, LLONG_MAX}) EXPECT_FALSE(feld(n)) << n;
 }
 
+// The field walker of the tests and tools reads the engine's tables: it
+// must walk exactly the drawn fields, in ascending order.
+TEST(Brett, DerFeldgaengerGehtDieGezeichnetenFelderAufsteigend)
+{
+    std::vector<Feld> gezeichnet = gezeichneteFelder();
+    std::sort(gezeichnet.begin(), gezeichnet.end());
+    EXPECT_EQ(pruef::alleFelder(), gezeichnet);
+}
+
 TEST(Brett, FeldfarbenFolgenAufWDerZahlUndAufFDerLinie)
 {
     std::map<Farbe, int> anzahl;
-    for (Feld n : alleFelder()) {
+    for (Feld n : gezeichneteFelder()) {
         ASSERT_EQ(feld(n), erwarteteFarbe(n)) << n;
         ++anzahl[*feld(n)];
     }
@@ -154,7 +166,7 @@ TEST(Brett, EckfeldEinsHatNurSeineNachbarnAufDemBrett)
 
 TEST(Brett, NachbarnHabenNieDieselbeFarbeDiagonaleSchritteBehaltenSie)
 {
-    for (Feld n : alleFelder()) {
+    for (Feld n : gezeichneteFelder()) {
         for (Feld m : nachbarn(n)) EXPECT_NE(feld(n), feld(m)) << n << " " << m;
         for (int s : variante.l1)
             if (feld(n + s)) {
@@ -207,12 +219,12 @@ TEST(Brett, EinSchrittTrifftGenauDannEinFeldWennErAufDemGezeichnetenBrettBleibt)
 {
     const Gitter& g = geometrie().gitter;
     std::map<Punkt, Feld> anOrt;
-    for (Feld n : alleFelder()) anOrt[ort(n)] = n;
+    for (Feld n : gezeichneteFelder()) anOrt[ort(n)] = n;
     std::vector<Vektor> alle = kanten;
     for (const auto* teil : {&diagonalen, &spruenge, &bauernW, &bauernF}) alle.insert(alle.end(), teil->begin(), teil->end());
     for (Vektor v : std::vector<Vektor>(alle)) alle.push_back({-v.first, -v.second});
 
-    for (Feld n : alleFelder()) {
+    for (Feld n : gezeichneteFelder()) {
         for (Vektor v : alle) {
             const Punkt p = ort(n);
             const Punkt ziel{p.x + v.first * g.schrittA.x + v.second * g.schrittB.x,
@@ -321,7 +333,7 @@ TEST(Brett, LeeresBrettHatNirgendsEineFigur)
 TEST(Brett, VollesBrettAntwortetFuerJedesFeldUndLaesstNichtfelderLeer)
 {
     Figuren alle;
-    const std::vector<Feld> felder = alleFelder();
+    const std::vector<Feld> felder = gezeichneteFelder();
     for (std::size_t i = 0; i < felder.size(); ++i)
         alle.push_back(Figur{i % 2 ? Seite::sw : Seite::we, static_cast<Figurtyp>(i % 6), felder[i]});
     std::reverse(alle.begin(), alle.end());

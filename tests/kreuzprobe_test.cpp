@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "bewertung.h"
@@ -19,35 +18,20 @@
 #include "hilfen/naiv.h"
 #include "hilfen/texte.h"
 #include "zuege.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/zufall.h"
 
 namespace wabe {
 namespace {
 
 using naiv::Figuren;
+using pruef::alleFelder;
+using pruef::Zufall;
 using test::text;
 
-constexpr std::uint32_t saat = 0x7a6e6b31;
+constexpr std::uint64_t saat = 0x7a6e6b31;
 constexpr int anzahlBretter = 500;
 constexpr int zuegeJeBrett = 3;  // random legal moves played on from each board
-
-// The draws are made with plain modulo so that the boards are the same with
-// every standard library.
-struct Zufall {
-    std::mt19937 rng{saat};
-    int bis(int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); }  // 0..n-1
-    bool prozent(int p) { return bis(100) < p; }
-};
-
-const std::vector<Feld>& alleFelder()
-{
-    static const std::vector<Feld> felder = [] {
-        std::vector<Feld> f;
-        for (Feld n = 0; n <= hoechstesFeld; ++n)
-            if (feld(n)) f.push_back(n);
-        return f;
-    }();
-    return felder;
-}
 
 // Fields of the three or four rows nearest either end: where pawns promote,
 // get stuck or stand without a plain step.
@@ -265,7 +249,7 @@ protected:
 TEST_F(Kreuzprobe, SchnelleRegelnStimmenAufZufallsbrettenMitDenEinfachenUeberein)
 {
     const auto start = std::chrono::steady_clock::now();
-    Zufall z;
+    Zufall z(saat);
     for (int i = 0; i < anzahlBretter; ++i) {
         Figuren figuren = zufallsbrett(z, artFuer(i));
         Brett brett = brettAus(figuren);

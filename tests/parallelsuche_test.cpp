@@ -9,8 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "../bench/schwer.h"
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "einstellungen.h"
 #include "konsole.h"
@@ -19,27 +17,26 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
-#include "hilfen/transkripte.h"
+#include "pruefhilfen/bretter.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/stellungen.h"
+#include "pruefhilfen/transkripte.h"
 
 namespace wabe {
 namespace {
 
-struct Stellung {
-    std::string name;
-    Brett brett;
-    Seite seite;
-};
+using Stellung = pruef::Brettstellung;
 
 // Random boards as a person might set them up: one king each (sometimes
 // none), 4 to 40 other pieces of every kind, either side to move; never one
 // where the side to move could take the king.
 std::vector<Stellung> zufallsstellungen(int anzahl)
 {
-    bench::schwer::Zufall z(0x5eed'0f'7a11e1ULL);
+    pruef::Zufall z(0x5eed'0f'7a11e1ULL);
     std::vector<Stellung> alle;
     while (static_cast<int>(alle.size()) < anzahl) {
         const std::size_t viele = static_cast<std::size_t>(6 + z.bis(37));
-        const std::vector<Feld> felder = bench::schwer::waehleFelder(z, viele);
+        const std::vector<Feld> felder = pruef::waehleFelder(z, viele);
         std::vector<Figur> figuren;
         for (std::size_t i = 0; i < felder.size(); ++i) {
             const Seite seite = z.bis(2) == 0 ? Seite::we : Seite::sw;
@@ -57,9 +54,7 @@ std::vector<Stellung> zufallsstellungen(int anzahl)
 
 std::vector<Stellung> stellungen()
 {
-    std::vector<Stellung> alle;
-    for (const auto& s : bench::benchstellungen())
-        alle.push_back({std::string(s.name), brettAus({s.figuren.begin(), s.figuren.end()}), s.seite});
+    std::vector<Stellung> alle = pruef::alsBretter(pruef::benchstellungen());
     for (Stellung& s : zufallsstellungen(24)) alle.push_back(std::move(s));
     return alle;
 }
@@ -155,10 +150,10 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
 // the same bytes as the program writes with any.
 TEST(Parallelsuche, TranskripteMitMehrerenFaeden)
 {
-    const std::vector<test::Transkriptdatei> faelle =
-        test::transkripte(std::filesystem::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung));
+    const std::vector<pruef::Transkriptdatei> faelle =
+        pruef::transkripte(std::filesystem::path(WABE_TRANSKRIPTE) / std::string(1, variante.kennung));
     ASSERT_GT(faelle.size(), 20U);
-    for (const test::Transkriptdatei& fall : faelle) {
+    for (const pruef::Transkriptdatei& fall : faelle) {
         const std::vector<std::string> worte = fall.worte();
         const std::string eingabe = fall.eingabe();
         const std::string erwartet = fall.ausgabe();

@@ -8,8 +8,8 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
-#include "hilfen/perft.h"
 #include "zuege.h"
+#include "pruefhilfen/perft.h"
 
 namespace wabe {
 namespace {
@@ -34,7 +34,7 @@ TEST(Perft, AnfangsstellungenHabenIhreAnzahlenVonZugfolgen)
     for (const Perftfall& fall : perftfaelle) {
         if (fall.brett != variante.kennung) continue;
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(test::Perft(3).zaehle(anfang(*anfangAus(fall.name)), Seite::we), fall.anzahl);
+        EXPECT_EQ(pruef::Perft(3).zaehle(anfang(*anfangAus(fall.name)), Seite::we), fall.anzahl);
     }
 }
 

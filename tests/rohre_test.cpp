@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "hilfen/rohrspiel.h"
 #include "hilfen/spieltest.h"
 #include "brett.h"
 #include "zuege.h"
+#include "pruefhilfen/rohrspiel.h"
 
 namespace wabe::test {
 namespace {
 
 using namespace std::chrono_literals;
+using pruef::Rohre;
+using pruef::Rohrlauf;
 
 // A legal game of two persons, with suggestions and unreadable lines on the
 // way and `end` at the end; the moves are taken from all over the side's
@@ -115,9 +117,9 @@ TEST_F(Rohrspiel, NichtsGehtVerlorenUndDasSpielGehtWeiter)
     for (const Rohrfall& f : rohrfaelle) {
         SCOPED_TRACE(f.name);
         const std::string text = f.mitPartie ? eingabe.text : std::string();
-        const std::string erwartet = spieleImSpeicher(text, f.worte, f.rohre.lesenBis);
-        const Rohrlauf lauf = spieleAufRohren(text, f.worte, f.rohre);
-        EXPECT_TRUE(gleicheAusgabe(lauf.ausgabe, erwartet, f.rohre.lesenBis))
+        const std::string erwartet = pruef::spieleImSpeicher(text, f.worte, f.rohre.lesenBis);
+        const Rohrlauf lauf = pruef::spieleAufRohren(text, f.worte, f.rohre);
+        EXPECT_TRUE(pruef::gleicheAusgabe(lauf.ausgabe, erwartet, f.rohre.lesenBis))
             << lauf.ausgabe.size() << " bytes on pipes, " << erwartet.size() << " in memory";
         // What the case is about happened: the signal came, the output
         // outgrew the pipe, the game went on to its last move or its reader.

@@ -9,17 +9,17 @@
 #include <string>
 #include <variant>
 
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "suche.h"
 #include "zuege.h"
-#include "hilfen/signatur.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/signatur.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe {
 namespace {
 
-const test::Signaturen signaturW = {
+const pruef::Signaturen signaturW = {
     {"anormal", {150, 14, 54, 29}},
     {"atest", {303, 2, 83, 1683}},
     {"dame45", {7323, 45, 31, -86}},
@@ -27,7 +27,7 @@ const test::Signaturen signaturW = {
     {"turm114", {11293, 15, 45, -4}},
     {"laeufer126", {3909, 126, 114, 109}},
 };
-const test::Signaturen signaturF = {
+const pruef::Signaturen signaturF = {
     {"anormal", {442, 14, 84, 60}},
     {"atest", {314, 15, 117, 1694}},
     {"damen", {3799, 118, 119, 72}},
@@ -42,14 +42,14 @@ TEST(Signatur, BenchstellungenBewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = test::aufW();
     for (const int faeden : {1, 2, 3, 8})
-        test::pruefeSignatur(bench::benchstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
+        pruef::pruefeSignatur(pruef::benchstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
 }
 
 TEST(Signatur, BenchstellungenSindGueltigeBretter)
 {
     // Every record on a field of this board, no two on one field, and the
     // side to move not already giving check (the search would take the king).
-    for (const bench::Benchstellung& s : bench::benchstellungen()) {
+    for (const pruef::Benchstellung& s : pruef::benchstellungen()) {
         std::map<Feld, int> belegt;
         for (const Figur& f : s.figuren) {
             EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;

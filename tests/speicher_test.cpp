@@ -8,13 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "../bench/stellungen.h"
 #include "brett.h"
 #include "hilfen/heapzaehler.h"
 #include "einstellungen.h"
 #include "konsole.h"
 #include "spur.h"
 #include "suche.h"
+#include "pruefhilfen/bretter.h"
+#include "pruefhilfen/stellungen.h"
 
 namespace wabe {
 namespace {
@@ -38,17 +39,15 @@ TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
     for (const int faeden : {1, 3}) {
         KeineAusgabe still;
         Sucher sucher(still, false, faeden);
-        std::vector<std::pair<Brett, Seite>> gross;
-        for (const bench::Benchstellung& s : bench::benchstellungen())
-            gross.emplace_back(brettAus({s.figuren.begin(), s.figuren.end()}), s.seite);
-        for (const auto& [brett, seite] : gross) (void)sucher.computerzug(brett, seite);
+        const std::vector<pruef::Brettstellung> gross = pruef::alsBretter(pruef::benchstellungen());
+        for (const pruef::Brettstellung& s : gross) (void)sucher.computerzug(s.brett, s.seite);
         EXPECT_EQ(sucher.gestartet(), faeden);
         const long vorher = test::heapanforderungen();
         for (const Seite seite : {Seite::we, Seite::sw}) {
             const Suchergebnis ergebnis = sucher.computerzug(eroeffnung, seite);
             ASSERT_TRUE(std::holds_alternative<Computerzug>(ergebnis));
         }
-        for (const auto& [brett, seite] : gross) (void)sucher.computerzug(brett, seite);
+        for (const pruef::Brettstellung& s : gross) (void)sucher.computerzug(s.brett, s.seite);
         const long nachher = test::heapanforderungen();
         EXPECT_GT(sucher.knoten(), 0);
         EXPECT_EQ(nachher - vorher, 0) << faeden << " threads";

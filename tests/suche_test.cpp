@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "suche.h"
 #include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/zufall.h"
 
 namespace wabe {
 namespace {
@@ -441,26 +442,23 @@ public:
 // kings, in check, with pawns about to promote.
 TEST(SucheMitUndOhneSpur, KommenZumSelbenZugWertUndFortschritt)
 {
-    std::mt19937 rng(0x5c4e11);
-    auto bis = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint32_t>(n)); };
-    std::vector<Feld> felder;
-    for (Feld n = 0; n <= hoechstesFeld; ++n)
-        if (feld(n)) felder.push_back(n);
+    pruef::Zufall z(0x5c4e11);
+    std::vector<Feld> felder = pruef::alleFelder();
     long long gesamt = 0;
     for (int fall = 0; fall < 60; ++fall) {
-        for (std::size_t i = felder.size() - 1; i > 0; --i) std::swap(felder[i], felder[static_cast<std::size_t>(bis(static_cast<int>(i) + 1))]);
+        for (std::size_t i = felder.size() - 1; i > 0; --i) std::swap(felder[i], felder[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
         std::vector<Figur> figuren;
         const int koenige = fall % 3;  // none, one or two a side
         for (int k = 0; k < 2 * koenige; ++k) figuren.push_back({k % 2 ? sw : we, Figurtyp::k, felder[static_cast<std::size_t>(k)]});
-        const int anzahl = 12 + bis(fall % 4 == 3 ? 40 : 20);
+        const int anzahl = 12 + z.bis(fall % 4 == 3 ? 40 : 20);
         for (std::size_t i = figuren.size(); static_cast<int>(i) < anzahl; ++i) {
-            const auto typ = static_cast<Figurtyp>(bis(5));
-            const Figur f{bis(2) ? sw : we, typ, felder[i]};
+            const auto typ = static_cast<Figurtyp>(z.bis(5));
+            const Figur f{z.bis(2) ? sw : we, typ, felder[i]};
             if (bauernumwandlung(f.seite, f.typ, f.feld) == f.typ) figuren.push_back(f);
         }
-        for (std::size_t i = figuren.size() - 1; i > 0; --i) std::swap(figuren[i], figuren[static_cast<std::size_t>(bis(static_cast<int>(i) + 1))]);
+        for (std::size_t i = figuren.size() - 1; i > 0; --i) std::swap(figuren[i], figuren[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
         const Brett brett = brettAus(figuren);
-        const Seite seite = bis(2) ? sw : we;
+        const Seite seite = z.bis(2) ? sw : we;
         Fortschritte mit, ohne;
         Sucher sucherMit(mit, true, 1), sucherOhne(ohne, false, 1);
         const Suchergebnis ergebnisMit = sucherMit.computerzug(brett, seite);

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "hilfen/transkripte.h"
 #include "prozess.h"
+#include "pruefhilfen/transkripte.h"
 
 namespace wabe::test {
 namespace {
 
 namespace fs = std::filesystem;
+using pruef::Transkriptdatei;
+using pruef::transkripte;
 
 struct Fall {
     char variante;

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hilfen/rohrspiel.h"
 #include "worte.h"
+#include "pruefhilfen/rohrspiel.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr std::chrono::microseconds pausen[] = {0us, 0us, 0us, 20us};
 // take seconds, and the descriptor code has long been through every path.
 constexpr std::size_t lesegrenze = 128 << 10;
 
-wabe::test::Rohre rohre(std::string_view& daten)
+wabe::pruef::Rohre rohre(std::string_view& daten)
 {
     unsigned char b[4] = {};
     for (unsigned char& x : b) {
@@ -34,7 +34,7 @@ wabe::test::Rohre rohre(std::string_view& daten)
         x = static_cast<unsigned char>(daten[0]);
         daten.remove_prefix(1);
     }
-    wabe::test::Rohre r;
+    wabe::pruef::Rohre r;
     r.eingabeNichtblockierend = b[0] & 1;
     r.ausgabeNichtblockierend = b[0] & 2;
     if (b[0] & 4) r.rohrgroesse = 4096;
@@ -53,13 +53,13 @@ wabe::test::Rohre rohre(std::string_view& daten)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t laenge)
 {
     std::string_view daten(reinterpret_cast<const char*>(bytes), laenge);
-    wabe::test::Rohre r = rohre(daten);
+    wabe::pruef::Rohre r = rohre(daten);
     const std::vector<std::string> worte = wabe::fuzz::aufrufworte(daten);
     // A computer-only game ends only when its reader goes away.
     r.lesenBis = std::min({r.lesenBis, wabe::fuzz::ausgabegrenze(worte), lesegrenze});
 
-    const std::string erwartet = wabe::test::spieleImSpeicher(daten, worte, r.lesenBis);
-    const wabe::test::Rohrlauf lauf = wabe::test::spieleAufRohren(daten, worte, r);
-    if (!wabe::test::gleicheAusgabe(lauf.ausgabe, erwartet, r.lesenBis)) __builtin_trap();
+    const std::string erwartet = wabe::pruef::spieleImSpeicher(daten, worte, r.lesenBis);
+    const wabe::pruef::Rohrlauf lauf = wabe::pruef::spieleAufRohren(daten, worte, r);
+    if (!wabe::pruef::gleicheAusgabe(lauf.ausgabe, erwartet, r.lesenBis)) __builtin_trap();
     return 0;
 }

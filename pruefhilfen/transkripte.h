@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace wabe::test {
+namespace wabe::pruef {
 
 inline std::string lies(const std::filesystem::path& pfad)
 {
@@ -55,4 +55,4 @@ inline std::vector<Transkriptdatei> transkripte(const std::filesystem::path& ord
     return alle;
 }
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef

@@ -12,7 +12,7 @@
 
 #include "zuege.h"
 
-namespace wabe::test {
+namespace wabe::pruef {
 
 class Perft {
 public:
@@ -50,4 +50,4 @@ private:
     std::vector<long long> anzahl_;
 };
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef

@@ -3,7 +3,7 @@
 // The positions the search is measured on, for the board this program was
 // built with: the normal and the small initial position, and middle games
 // taken from games the computer played against itself, each with captures on
-// offer. Shared by the signature tool, its test and the benchmarks.
+// offer. Shared by the tools, the benchmarks and the tests of the search.
 #pragma once
 
 #include <span>
@@ -12,7 +12,7 @@
 
 #include "wabe.h"
 
-namespace wabe::bench {
+namespace wabe::pruef {
 
 struct Benchstellung {
     std::string_view name;
@@ -136,4 +136,4 @@ inline std::vector<Benchstellung> benchstellungen()
     };
 }
 
-}  // namespace wabe::bench
+}  // namespace wabe::pruef

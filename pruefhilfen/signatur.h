@@ -14,7 +14,7 @@
 #include "brett.h"
 #include "suche.h"
 
-namespace wabe::test {
+namespace wabe::pruef {
 
 struct Signatur {
     long long positionen;
@@ -54,4 +54,4 @@ void pruefeSignatur(const Stellungen& stellungen, const Signaturen& erwartet, lo
     EXPECT_EQ(gesamt, gesamtErwartet);
 }
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef

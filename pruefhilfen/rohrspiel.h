@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wabe::test {
+namespace wabe::pruef {
 
 struct Rohre {
     // The game's own ends: non-blocking, as a parent may leave them.
@@ -56,4 +56,4 @@ std::string spieleImSpeicher(std::string_view eingabe, const std::vector<std::st
 // `lesenBis` bytes, those bytes are the first of the reference.
 bool gleicheAusgabe(const std::string& aufRohren, const std::string& imSpeicher, std::size_t lesenBis);
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef

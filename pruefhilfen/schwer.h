@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The worst a person can set up in placement mode: boards crowded with
 // long-range pieces, where nearly every move is a capture and the search
-// follows captures everywhere. Made from fixed seeds with a generator of our
-// own, so every build and every machine gets the same boards.
+// follows captures everywhere. Made from fixed seeds with the generator of
+// zufall.h, so every build and every machine gets the same boards.
 //
 // The "geordnet" positions also put the side to move's pieces in the worst
 // order for alpha-beta: the board order decides which root move is searched
@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "brett.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/zufall.h"
 #include "wabe.h"
 #include "zuege.h"
 
-namespace wabe::bench {
+namespace wabe::pruef {
 
 struct Schwerstellung {
     std::string name;
@@ -32,44 +34,6 @@ struct Schwerstellung {
 };
 
 namespace schwer {
-
-// splitmix64: small, fast, and the same numbers everywhere.
-class Zufall {
-public:
-    explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
-    std::uint64_t naechste()
-    {
-        std::uint64_t z = (zustand_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    // A number in 0..n-1 (n > 0).
-    int bis(int n) { return static_cast<int>(naechste() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t zustand_;
-};
-
-inline std::vector<Feld> alleFelder()
-{
-    std::vector<Feld> felder;
-    for (const Zeile& z : variante.zeilen)
-        for (Feld n = z.erstes; n <= z.letztes; ++n) felder.push_back(n);
-    std::sort(felder.begin(), felder.end());
-    return felder;
-}
-
-// `anzahl` fields of the board, chosen by the seed, in ascending order.
-inline std::vector<Feld> waehleFelder(Zufall& z, std::size_t anzahl)
-{
-    std::vector<Feld> felder = alleFelder();
-    for (std::size_t i = felder.size() - 1; i > 0; --i)
-        std::swap(felder[i], felder[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
-    felder.resize(std::min(anzahl, felder.size()));
-    std::sort(felder.begin(), felder.end());
-    return felder;
-}
 
 // Pieces of the kinds given on the chosen fields, sides mixed at random with
 // `proSeite` pieces each (the whole board when proSeite * 2 exceeds it).
@@ -193,7 +157,7 @@ inline std::vector<Schwerstellung> schwerstellungen()
 {
     using enum Figurtyp;
     using schwer::gemischt;
-    const std::size_t felder = schwer::alleFelder().size();
+    const std::size_t felder = alleFelder().size();
     std::vector<Schwerstellung> alle;
     alle.push_back({"damenvoll", gemischt(1, felder, {d}), Seite::we});
     alle.push_back({"damen25", gemischt(2, 25, {d}), Seite::we});
@@ -204,4 +168,4 @@ inline std::vector<Schwerstellung> schwerstellungen()
     return alle;
 }
 
-}  // namespace wabe::bench
+}  // namespace wabe::pruef

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-#include "rohrspiel.h"
+// The game on real pipes, for the pipe tests and the descriptor fuzzer.
+#include "pruefhilfen/rohrspiel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +15,7 @@
 #include "konsole.h"
 #include "spiel.h"
 
-namespace wabe::test {
+namespace wabe::pruef {
 namespace {
 
 // Not one of the signals that libFuzzer, the sanitizers or the game use.
@@ -140,4 +141,4 @@ bool gleicheAusgabe(const std::string& aufRohren, const std::string& imSpeicher,
     return imSpeicher.size() >= lesenBis && imSpeicher.compare(0, lesenBis, aufRohren) == 0;
 }
 
-}  // namespace wabe::test
+}  // namespace wabe::pruef
