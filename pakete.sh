@@ -7,15 +7,16 @@
 #   ./pakete.sh spielen   the release build: cmake (3.25 or newer), g++, make
 #   ./pakete.sh testen    and what the tests need: GoogleTest, Google
 #                         Benchmark, man-db for the manual page test
-#   ./pakete.sh ci        and what CI needs besides: clang and its sanitizer
-#                         runtime for the fuzzers, dpkg-dev and file to build
-#                         the Debian package, lintian to check it,
-#                         devscripts for hardening-check
+#   ./pakete.sh ci        and what CI needs besides: clang-format to check
+#                         the layout, clang and its sanitizer runtime for the
+#                         fuzzers, dpkg-dev and file to build the Debian
+#                         package, lintian to check it, devscripts for
+#                         hardening-check
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
-ci="$testen clang libclang-rt-dev dpkg-dev file lintian devscripts"
+ci="$testen clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;

@@ -18,6 +18,7 @@
 namespace wabe {
 namespace {
 
+// clang-format off
 const pruef::Signaturen signaturW = {
     {"damenvoll", {4176114, 69, 54, 275}},
     {"damen25", {3019145, 55, 67, 351}},
@@ -34,6 +35,7 @@ const pruef::Signaturen signaturF = {
     {"damen25geordnet", {767915, 36, 96, 349}},
     {"tld30geordnet", {1790714, 108, 85, -2770}},
 };
+// clang-format on
 constexpr long long gesamtW = 18232003;
 constexpr long long gesamtF = 8432073;
 

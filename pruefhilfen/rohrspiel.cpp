@@ -29,7 +29,7 @@ void beimWecken(int) { geweckt.fetch_add(1, std::memory_order_relaxed); }
 void richteWeckerEin()
 {
     static const bool eingerichtet = [] {
-        struct sigaction a{};
+        struct sigaction a = {};
         a.sa_handler = beimWecken;
         sigemptyset(&a.sa_mask);
         a.sa_flags = 0;  // no SA_RESTART: interrupted calls fail with EINTR

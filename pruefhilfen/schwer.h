@@ -122,6 +122,7 @@ struct Kletterbrett {
 // prints the session.
 inline std::vector<Schwerstellung> gekletterte()
 {
+    // clang-format off
     static constexpr schwer::Kletterbrett bretter[] = {
         {'w', "klettern1bis30M",
          "sD1 wD2 sD3 wD4 sD16 wD17 wD26 sD27 sD29 sD30 sD31 sD32 wD18 sD39 wD40 sD42 sD43 wD44 wD45 sD46 wD73 wD14 "
@@ -146,6 +147,7 @@ inline std::vector<Schwerstellung> gekletterte()
          "wD189 wD50 wD200 wD106 sD71 sD85 sD118 sD199 wD208 sD24 sD27 sD209 wD222 sD62 sD72 sD13 sD174 sD210 "
          "wD154 wD15 sD232 wD39 sD2 wD233 wD162 wD234 sL59 sD82 wD163 wD119 wD47 wD126 wD3"},
     };
+    // clang-format on
     std::vector<Schwerstellung> alle;
     for (const schwer::Kletterbrett& b : bretter)
         if (b.variante == variante.kennung) alle.push_back({b.name, schwer::ausText(b.figuren), Seite::we});

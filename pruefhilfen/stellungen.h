@@ -25,6 +25,7 @@ namespace stellungsdaten {
 using enum Seite;
 using enum Figurtyp;
 
+// clang-format off
 // w board. Black's queen has come deep into white's half, to 45; black to
 // move with seven captures on offer.
 inline constexpr Figur w_dame45[] = {
@@ -109,6 +110,7 @@ inline constexpr Figur f_dame94[] = {
     {sw, k, 233}, {sw, b, 208}, {sw, b, 197}, {sw, b, 209}, {sw, b, 210}, {sw, b, 199},
     {sw, b, 211}, {sw, b, 200},
 };
+// clang-format on
 
 }  // namespace stellungsdaten
 
@@ -116,6 +118,7 @@ inline constexpr Figur f_dame94[] = {
 inline std::vector<Benchstellung> benchstellungen()
 {
     using namespace stellungsdaten;
+    // clang-format off
     if (variante.kennung == 'w') {
         return {
             {"anormal", variante.anormal, we},
@@ -134,6 +137,7 @@ inline std::vector<Benchstellung> benchstellungen()
         {"dame69", f_dame69, we},
         {"dame94", f_dame94, we},
     };
+    // clang-format on
 }
 
 }  // namespace wabe::pruef

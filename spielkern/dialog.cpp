@@ -117,6 +117,8 @@ std::optional<Figurwahl> kurzlang(std::string_view wort)
     case 's': f.seite = Seite::sw; break;
     default: return std::nullopt;
     }
+    // One line a piece letter, with both its cases.
+    // clang-format off
     switch (wort[1]) {
     case 'K': case 'k': f.typ = Figurtyp::k; break;
     case 'D': case 'd': f.typ = Figurtyp::d; break;
@@ -126,6 +128,7 @@ std::optional<Figurwahl> kurzlang(std::string_view wort)
     case 'B': case 'b': f.typ = Figurtyp::b; break;
     default: return std::nullopt;
     }
+    // clang-format on
     return f;
 }
 

@@ -122,10 +122,10 @@ void beimAbbruch(int signal)
 void schuetzeTerminal()
 {
     for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction bisher{};
+        struct sigaction bisher = {};
         // A signal ignored by whoever started the program stays ignored.
         if (::sigaction(signal, nullptr, &bisher) != 0 || bisher.sa_handler == SIG_IGN) continue;
-        struct sigaction neu{};
+        struct sigaction neu = {};
         neu.sa_handler = beimAbbruch;
         sigemptyset(&neu.sa_mask);
         neu.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
@@ -135,7 +135,7 @@ void schuetzeTerminal()
 
 bool gleichesTerminal(int a, int b)
 {
-    struct stat sa{}, sb{};
+    struct stat sa = {}, sb = {};
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) && S_ISCHR(sb.st_mode) &&
            sa.st_rdev == sb.st_rdev;
 }

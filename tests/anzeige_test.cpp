@@ -60,12 +60,14 @@ TEST_F(Anzeige, FeldfarbeSchreibtDieFarbeDesFeldesNurMitAnsi)
         Feld feld;
         std::string sequenz;  // empty: not a field
     };
+    // clang-format off
     const std::vector<Fall> w = {{1, rot},     {2, schwarz}, {3, weiss}, {42, weiss}, {83, schwarz},
                                  {84, weiss}, {166, rot},   {0, ""},    {5, ""},     {167, ""},
                                  {-3, ""}};
     const std::vector<Fall> f = {{1, weiss},   {4, weiss},   {13, rot}, {16, rot}, {24, schwarz},
                                  {106, weiss}, {118, rot},   {129, schwarz}, {231, schwarz},
                                  {234, schwarz}, {0, ""},    {5, ""},   {235, ""}, {-3, ""}};
+    // clang-format on
     for (const Fall& fall : aufW() ? w : f) {
         SCOPED_TRACE("Feld " + std::to_string(fall.feld));
         e.ansi = true;
@@ -85,6 +87,7 @@ TEST_F(Anzeige, ZellenHabenDieBreiteUndVorlageIhresBretts)
         bool besetzt;
         std::string zelle;
     };
+    // clang-format off
     const std::vector<Fall> w = {
         {{sw, t, 163}, true, " 163sT"}, {{we, k, 3}, true, "   3wK"},  {{we, b, 42}, true, "  42wB"},
         {{sw, s, 1}, true, "   1sS"},   {{we, d, 1}, false, "   1  "}, {{we, d, 42}, false, "  42  "},
@@ -94,6 +97,7 @@ TEST_F(Anzeige, ZellenHabenDieBreiteUndVorlageIhresBretts)
         {{sw, k, 233}, true, "  233:sK"}, {{we, l, 3}, true, "    3:wL"},  {{sw, b, 36}, true, "   36:sB"},
         {{we, s, 1}, false, "    1   "},  {{we, s, 36}, false, "   36   "}, {{we, s, 234}, false, "  234   "},
     };
+    // clang-format on
     for (const Fall& fall : aufW() ? w : f) {
         SCOPED_TRACE("Feld " + std::to_string(fall.figur.feld));
         const std::vector<Figur> records = fall.besetzt ? std::vector<Figur>{fall.figur} : std::vector<Figur>{};
@@ -151,6 +155,7 @@ struct Reihe {
     int zeilenenden;
 };
 
+// clang-format off
 const std::vector<Reihe> reihenW = {
     {163, 166, 21, 2}, {149, 153, 18, 2}, {134, 141, 9, 2}, {119, 129, 0, 2}, {106, 115, 3, 2},
     {92, 102, 0, 2},   {79, 88, 3, 2},    {65, 75, 0, 2},   {52, 61, 3, 2},   {38, 48, 0, 2},
@@ -164,6 +169,7 @@ const std::vector<Reihe> reihenF = {
     {58, 62, 8, 1},    {47, 51, 12, 1},   {35, 39, 8, 1},    {24, 27, 12, 1},  {13, 16, 16, 1},
     {1, 4, 12, 2},
 };
+// clang-format on
 
 // Field colours, again independently: by remainder on w, by line on f.
 std::string farbsequenz(Feld n)

@@ -84,6 +84,7 @@ TEST(Bewertung, BeweglichkeitZaehltPseudolegaleZuegeDerSeiteAmZug)
         Seite seite;
         int wert;
     };
+    // clang-format off
     const Fall faelle[] = {
         // w: king on 1 reaches 16 28 2 14 15, the pinned knight on 2 jumps to
         // 18 27 31 42 43; the king's step onto its own knight is not a move.
@@ -108,6 +109,7 @@ TEST(Bewertung, BeweglichkeitZaehltPseudolegaleZuegeDerSeiteAmZug)
         {"side without pieces", {{we, k, 3}}, {{we, k, 3}}, sw, 0},
         {"empty board", {}, {}, we, 0},
     };
+    // clang-format on
     for (const Fall& f : faelle) {
         const Brett brett = brettAus(aufW() ? f.w : f.f);
         EXPECT_EQ(zuglistenwert(brett, f.seite), f.wert) << f.name;

@@ -36,6 +36,7 @@ struct Reihe {
     int einrueckung;
 };
 
+// clang-format off
 constexpr Reihe wReihen[] = {
     {1, 1, 4, 7},       {2, 14, 18, 6},     {3, 26, 33, 3},     {4, 38, 48, 0},     {5, 52, 61, 1},
     {6, 65, 75, 0},     {7, 79, 88, 1},     {8, 92, 102, 0},    {9, 106, 115, 1},   {10, 119, 129, 0},
@@ -49,6 +50,7 @@ constexpr Reihe fReihen[] = {
     {16, 173, 177, 2},  {17, 185, 189, 3},  {18, 196, 200, 2},  {19, 208, 211, 3},  {20, 220, 223, 4},
     {21, 231, 234, 3},
 };
+// clang-format on
 
 struct Punkt {
     int x;
@@ -179,8 +181,10 @@ TEST(Brett, NachbarnHabenNieDieselbeFarbeDiagonaleSchritteBehaltenSie)
 using Vektor = std::pair<int, int>;
 const std::vector<Vektor> kanten = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
 const std::vector<Vektor> diagonalen = {{-1, 1}, {1, -1}, {2, 1}, {-2, -1}, {1, 2}, {-1, -2}};
+// clang-format off
 const std::vector<Vektor> spruenge = {{2, -1}, {-2, 1}, {-1, 2}, {1, -2}, {3, 1},  {-3, -1},
                                       {1, 3},  {-1, -3}, {3, 2}, {-3, -2}, {2, 3}, {-2, -3}};
+// clang-format on
 const std::vector<Vektor> bauernW = {{0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 2}};
 const std::vector<Vektor> bauernF = {{1, 1}, {2, 1}, {1, 2}};
 

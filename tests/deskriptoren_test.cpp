@@ -111,6 +111,7 @@ const auto byteweiserLeser = [](Aufruf& a) {
 };
 const auto ccSchnittLesen = [](Aufruf& a) { a.ausgabeBis = ccSchnitt; };
 
+// clang-format off
 const std::vector<Fall> faelle = {
     {"eingabe_nichtblockierend_schreiber_kommt_spaet", {"noansi"}, "{V} {N}\nend\n", mit(eingabeNB, spaet)},
     {"eingabe_nichtblockierend_tropft", {"noansi", "mm"}, "{PARTIE}end\n", mit(eingabeNB, tropfen)},
@@ -124,6 +125,7 @@ const std::vector<Fall> faelle = {
      mit(eingabeNB, ausgabeNB, spaet, tropfen, zaeherLeser)},
     {"eingabe_nichtblockierend_endet_ohne_zeilenende", {"noansi"}, "{V} {N}", mit(eingabeNB, spaet, tropfen)},
 };
+// clang-format on
 
 class Deskriptoren : public ::testing::TestWithParam<char> {};
 

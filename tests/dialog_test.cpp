@@ -236,8 +236,10 @@ struct Legalfall {
 
 // w: the white rook on 16 shields its king on 3 from the black rook on 42
 // (3, 16, 29, 42 lie on one rook line).
+// clang-format off
 const std::vector<Figur> stellungW = {{we, k, 3},   {we, t, 16},   {we, b, 27}, {we, t, 58},
                                       {sw, t, 42},  {sw, k, 164},  {sw, s, 69}};
+// clang-format on
 const std::vector<Legalfall> faelleW = {
     {we, 0, 7, "! Das Feld 0 gibt es nicht\n"},
     {we, 7, 0, "! Das Feld 7 gibt es nicht\n"},

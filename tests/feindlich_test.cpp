@@ -151,6 +151,7 @@ TEST_P(Feindlich, SteuerzeichenTrennenUndHoheBytesKostenDieZeile)
         std::size_t wiederholungen;
         std::size_t echos;
     };
+    // clang-format off
     const Fall faelle[] = {
         {"\0{V}\x01\x02\x1b\x7f{N}\r\n"s, 0, 1},
         {"\0\0\0\n\0\0{V}\0{N}\0\n"s, 0, 1},
@@ -159,6 +160,7 @@ TEST_P(Feindlich, SteuerzeichenTrennenUndHoheBytesKostenDieZeile)
         {"{V}\xff{N}\n{V} {N}\n", 1, 1},  // the to-field is unreadable: the line goes at the next prompt
         {"{V} {N}\xe2\x82\xac\n", 1, 1},  // the move is complete before the high bytes; they cost the next prompt a line
     };
+    // clang-format on
     for (const Fall& f : faelle) {
         const std::string eingabe = fuelle(f.eingabe, b) + "end\n";
         SCOPED_TRACE(testing::PrintToString(eingabe));
@@ -206,8 +208,10 @@ TEST_P(Feindlich, UebergrosseUndNegativeZahlenSindKeineFelder)
 TEST_P(Feindlich, JedeArtMuellzeileKostetGenauEinenVersuch)
 {
     const Brettdaten& b = GetParam();
+    // clang-format off
     const std::string arten[] = {"WK",    "Zug 1 2", "[x]", "{", "|", "%d", "\"end\"", "_x", "\xc3\xa4",
                                  "'offen", "`offen",  "abc", "!", ",", "-", "ende"};
+    // clang-format on
     for (const std::string& art : arten) {
         SCOPED_TRACE(art);
         const Lauf l = lauf(b, {"noansi"}, art + "\n" + fuelle("{V} {N}\nend\n", b));

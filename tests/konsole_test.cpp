@@ -245,7 +245,10 @@ TEST(Konsolenausgabe, SchreibtInAufrufreihenfolgeOhneZusaetze)
     wzeichen(255);
     wtext("");
     wtext(1234567890123LL);
+    // The literal is split where the \xff escape ends.
+    // clang-format off
     EXPECT_EQ(konsole::nimmAusgabe(), "ab-150\n\x1b#\xff" "1234567890123");
+    // clang-format on
     EXPECT_EQ(konsole::nimmAusgabe(), "") << "output is handed over once";
 }
 

@@ -19,6 +19,7 @@
 namespace wabe {
 namespace {
 
+// clang-format off
 const pruef::Signaturen signaturW = {
     {"anormal", {150, 14, 54, 29}},
     {"atest", {303, 2, 83, 1683}},
@@ -35,6 +36,7 @@ const pruef::Signaturen signaturF = {
     {"dame69", {6760, 1, 13, -11}},
     {"dame94", {8474, 94, 82, 76}},
 };
+// clang-format on
 constexpr long long gesamtW = 26586;
 constexpr long long gesamtF = 27283;
 

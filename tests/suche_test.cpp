@@ -243,6 +243,7 @@ TEST_F(Suche, WurzelOhneZugMeldetMattOderPatt)
     // The positions right after the mates of the test above; a black pawn
     // that can neither step nor capture; a white king walled in by its own
     // pawns, which are blocked and have nothing to take.
+    // clang-format off
     const Fall faelle[] = {
         {"black mated",
          {{we, s, 150}, {we, k, 1}, {we, s, 112}, {sw, k, 166}, {sw, b, 165}, {sw, b, 153}, {sw, b, 152}, {sw, b, 151}, {sw, b, 139}},
@@ -255,6 +256,7 @@ TEST_F(Suche, WurzelOhneZugMeldetMattOderPatt)
         {"black stalemated", {{we, k, 3}, {sw, b, 26}}, {{we, k, 3}, {sw, b, 35}}, sw, Ende::patt, " patt  wert=   0 (0)\n"},
         {"white without pieces", {{sw, k, 164}}, {{sw, k, 233}}, we, Ende::patt, " patt  wert=   0 (0)\n"},
     };
+    // clang-format on
     for (bool dbg : {false, true}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(f.name) + (dbg ? " debug" : ""));

@@ -63,6 +63,7 @@ std::string stande(const Wurzelplan& plan)
     return s;
 }
 
+// clang-format off
 const std::vector<Fall> faelle = {
     {"EinFadenDerReiheNach",  // one thread takes every move in turn with the window of the moves before
      Seite::we, 3, 8,
@@ -121,6 +122,7 @@ const std::vector<Fall> faelle = {
       schliesse({0, 1, 2}, "aaaoo")},
      10},
 };
+// clang-format on
 
 class Wurzelplanfall : public ::testing::TestWithParam<Fall> {};
 

@@ -64,6 +64,7 @@ std::vector<Feld> verbunden(std::vector<Feld> a, const std::vector<Feld>& b)
     return a;
 }
 
+// clang-format off
 const Zielfall zielfaelle[] = {
     // w board
     {'w', "rook alone: nearest fields first, then each open direction outwards", "wt69", t, 69, wTurm69},
@@ -125,6 +126,7 @@ const Zielfall zielfaelle[] = {
     {'f', "white pawn at the end of its column with nothing to capture", "wb155 wb189", b, 155, {}},
     {'f', "pawn kind on a field without a pawn", "wl106 sb140", b, 106, {}},
 };
+// clang-format on
 
 TEST(Regeln, JedeArtErreichtIhreZieleInDerReihenfolgeIhrerSchritte)
 {
@@ -186,6 +188,7 @@ struct Stellungsfall {
     const char* erlaubt; // white's legal moves, in order
 };
 
+// clang-format off
 const Stellungsfall stellungsfaelle[] = {
     // w board
     {'w', "out of check: king steps aside, knight captures or blocks", "wk1 ws43 st27", true,
@@ -205,6 +208,7 @@ const Stellungsfall stellungsfaelle[] = {
     {'f', "mate in the corner: queen guarded by its king, rook covers the last field", "wk1 sd24 sk47 st48", true, ""},
     {'f', "stalemate: no move, no check", "wk1 sd48 sk58", false, ""},
 };
+// clang-format on
 
 TEST(Regeln, ErlaubteZuegeLassenKeinenEigenenKoenigAngegriffen)
 {
@@ -233,6 +237,7 @@ struct Schachfall {
     bool schach;  // white's king attacked
 };
 
+// clang-format off
 const Schachfall schachfaelle[] = {
     {'w', "wk69 sb95", true},       // pawns capture two fields ahead...
     {'w', "wk69 sb96", true},
@@ -269,6 +274,7 @@ const Schachfall schachfaelle[] = {
     {'f', "wk106 st108", false},
     {'f', "wk106 sl150", false},
 };
+// clang-format on
 
 TEST(Regeln, JedeArtGibtGenauDortSchachWoSieDenKoenigSchlagenKoennte)
 {

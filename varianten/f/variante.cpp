@@ -14,6 +14,7 @@ using enum Farbe;
 
 // Lines as drawn, black's side at the top; every field of a line has the
 // line's colour.
+// clang-format off
 //  line  fields     blanks before  line ends after  colour
 constexpr Zeile zeilen[] = {
     {21, 231, 234, 12, 1, sw},
@@ -38,6 +39,7 @@ constexpr Zeile zeilen[] = {
     { 2,  13,  16, 16, 1, ro},
     { 1,   1,   4, 12, 2, we},
 };
+// clang-format on
 
 constexpr Feldfarben feldfarben = {true, {we, we, we}};
 
@@ -51,6 +53,7 @@ namespace stellungen {
 using enum Seite;
 using enum Figurtyp;
 
+// clang-format off
 constexpr Figur anormal[] = {
     {we, t, 1},   {we, s, 13},  {we, l, 2},   {we, d, 14},
     {we, k, 3},   {we, l, 15},  {we, s, 4},   {we, t, 16},
@@ -61,11 +64,14 @@ constexpr Figur anormal[] = {
     {sw, b, 208}, {sw, b, 197}, {sw, b, 209}, {sw, b, 198},
     {sw, b, 210}, {sw, b, 199}, {sw, b, 211}, {sw, b, 200},
 };
+// clang-format on
 
+// clang-format off
 constexpr Figur atest[] = {
     {we, k, 3},   {we, t, 1},   {we, d, 15},  {we, t, 26},
     {sw, k, 233}, {sw, b, 198}, {sw, b, 210}, {sw, b, 199},
 };
+// clang-format on
 
 }  // namespace stellungen
 

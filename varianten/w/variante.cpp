@@ -13,6 +13,7 @@ using enum Farbe;
 
 // Rows as drawn, black's side at the top. Within a row the numbers run left
 // to right and neighbouring numbers are neighbouring fields.
+// clang-format off
 //  row   fields     blanks before  line ends after
 constexpr Zeile zeilen[] = {
     {13, 163, 166, 21, 2},
@@ -29,6 +30,7 @@ constexpr Zeile zeilen[] = {
     { 2,  14,  18, 18, 2},
     { 1,   1,   4, 21, 3},
 };
+// clang-format on
 
 // A field's colour follows its number: divisible by three is white,
 // remainder 1 red, remainder 2 black.
@@ -44,6 +46,7 @@ namespace stellungen {
 using enum Seite;
 using enum Figurtyp;
 
+// clang-format off
 constexpr Figur anormal[] = {
     {we, t, 1},   {we, d, 2},   {we, k, 3},   {we, t, 4},
     {we, s, 14},  {we, l, 15},  {we, l, 16},  {we, l, 17},  {we, s, 18},
@@ -56,11 +59,14 @@ constexpr Figur anormal[] = {
     {sw, b, 138}, {sw, b, 139}, {sw, b, 140}, {sw, b, 141},
     {sw, b, 123}, {sw, b, 124}, {sw, b, 125},
 };
+// clang-format on
 
+// clang-format off
 constexpr Figur atest[] = {
     {we, k, 3},   {we, t, 1},   {we, d, 2},   {we, t, 4},
     {sw, k, 164}, {sw, b, 136}, {sw, b, 137}, {sw, b, 138},
 };
+// clang-format on
 
 }  // namespace stellungen
 
