@@ -34,11 +34,11 @@
 #include <vector>
 
 #include "brett.h"
-#include "suche.h"
-#include "zuege.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/schwer.h"
 #include "pruefhilfen/zufall.h"
+#include "suche.h"
+#include "zuege.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ Bewertet bewerte(const std::vector<Figur>& figuren, bool schnitte)
 // field: empty, and reached from its field the same way.
 std::optional<Feld> herkunft(const std::vector<Figur>& figuren)
 {
-    if (figuren.empty() || figuren.front().seite != Seite::sw || figuren.front().typ == Figurtyp::b) return std::nullopt;
+    if (figuren.empty() || figuren.front().seite != Seite::sw || figuren.front().typ == Figurtyp::b)
+        return std::nullopt;
     const Figur& f = figuren.front();
     const Brett brett = brettAus(figuren);
     for (const Feld n : kannziehen(brett, f.typ, f.feld))
@@ -124,7 +125,9 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
         long long r = static_cast<long long>(z.naechste() % static_cast<std::uint64_t>(summe));
         int i = 0;
         for (; i < n - 1; ++i) {
-            r -= 1 + (b.schnitte.contains(neu[static_cast<std::size_t>(i)].feld) ? b.schnitte.at(neu[static_cast<std::size_t>(i)].feld) : 0);
+            r -= 1 + (b.schnitte.contains(neu[static_cast<std::size_t>(i)].feld)
+                          ? b.schnitte.at(neu[static_cast<std::size_t>(i)].feld)
+                          : 0);
             if (r < 0) break;
         }
         if (i >= n - 1) return neu;
@@ -133,7 +136,8 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
         neu.erase(neu.begin() + i);
         neu.insert(neu.begin() + ziel, f);
     } else if (wahl < 55 && !leer.empty()) {
-        const Figur f{z.bis(2) == 0 ? Seite::we : Seite::sw, art(z), leer[static_cast<std::size_t>(z.bis(static_cast<int>(leer.size())))]};
+        const Figur f{z.bis(2) == 0 ? Seite::we : Seite::sw, art(z),
+                      leer[static_cast<std::size_t>(z.bis(static_cast<int>(leer.size())))]};
         if (passt(f)) neu.insert(neu.begin() + z.bis(n + 1), f);
     } else if (wahl < 65 && n > 2) {
         neu.erase(neu.begin() + z.bis(n));
@@ -179,8 +183,8 @@ void zeile(const std::vector<Figur>& figuren)
 {
     std::printf("\"");
     for (std::size_t i = 0; i < figuren.size(); ++i)
-        std::printf("%s%c%c%d", i == 0 ? "" : " ", figuren[i].seite == Seite::we ? 'w' : 's', artzeichen(figuren[i].typ),
-                    figuren[i].feld);
+        std::printf("%s%c%c%d", i == 0 ? "" : " ", figuren[i].seite == Seite::we ? 'w' : 's',
+                    artzeichen(figuren[i].typ), figuren[i].feld);
     std::printf("\"\n");
 }
 
@@ -268,13 +272,15 @@ int main(int argc, char** argv)
     Zufall z(saat * 0x2545f4914f6cdd1dULL + 7);
     std::vector<Figur> jetzt = anfangsbrett(saat);
     if (!herkunft(jetzt)) {
-        std::fprintf(stderr, "seed %llu gives no board black can have moved on\n", static_cast<unsigned long long>(saat));
+        std::fprintf(stderr, "seed %llu gives no board black can have moved on\n",
+                     static_cast<unsigned long long>(saat));
         return 1;
     }
     Bewertet b = bewerte(jetzt, true);
     std::vector<Figur> bestes = jetzt;
     long long besteZahl = b.positionen;
-    std::printf("board %c, seed %llu: start %lld positions\n", variante.kennung, static_cast<unsigned long long>(saat), b.positionen);
+    std::printf("board %c, seed %llu: start %lld positions\n", variante.kennung, static_cast<unsigned long long>(saat),
+                b.positionen);
     for (long schritt = 1; schritt <= schritte && (bis == 0 || besteZahl < bis); ++schritt) {
         const std::vector<Figur> neu = veraendere(jetzt, b, z);
         if (neu == jetzt || !herkunft(neu)) continue;

@@ -52,7 +52,8 @@ int main(int argc, char** argv)
             break;
         }
         const Computerzug z = std::get<Computerzug>(ergebnis);
-        std::printf("%4ld %s %3d->%-3d wert=%-6d %10lld positions\n", ply, name, z.von, z.nach, z.wert, sucher.knoten() - vorher);
+        std::printf("%4ld %s %3d->%-3d wert=%-6d %10lld positions\n", ply, name, z.von, z.nach, z.wert,
+                    sucher.knoten() - vorher);
         brett = zug(brett, z.von, z.nach)->brett;
         seite = gegner(seite);
     }

@@ -13,8 +13,8 @@
 
 #include "aufruf.h"
 #include "brett.h"
-#include "zuege.h"
 #include "pruefhilfen/perft.h"
+#include "zuege.h"
 
 namespace {
 

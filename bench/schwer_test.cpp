@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "brett.h"
-#include "suche.h"
-#include "zuege.h"
 #include "pruefhilfen/schwer.h"
 #include "pruefhilfen/signatur.h"
+#include "suche.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {
@@ -90,7 +90,8 @@ TEST(Schwer, BewertenFestgelegteAnzahlPositionen)
 {
     const bool aufW = variante.kennung == 'w';
     for (const int faeden : {1, 2, 3, 8})
-        pruef::pruefeSignatur(pruef::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF, faeden);
+        pruef::pruefeSignatur(pruef::schwerstellungen(), aufW ? signaturW : signaturF, aufW ? gesamtW : gesamtF,
+                              faeden);
 }
 
 TEST(Schwer, GekletterteBewertenFestgelegteAnzahlPositionen)
@@ -98,7 +99,7 @@ TEST(Schwer, GekletterteBewertenFestgelegteAnzahlPositionen)
     const bool aufW = variante.kennung == 'w';
     for (const int faeden : {1, 2, 3, 8})
         pruef::pruefeSignatur(pruef::gekletterte(), aufW ? gekletterteW : gekletterteF,
-                             aufW ? gekletterteGesamtW : gekletterteGesamtF, faeden);
+                              aufW ? gekletterteGesamtW : gekletterteGesamtF, faeden);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "brett.h"
-#include "suche.h"
-#include "zuege.h"
 #include "pruefhilfen/schwer.h"
 #include "pruefhilfen/stellungen.h"
+#include "suche.h"
+#include "zuege.h"
 
 namespace {
 
@@ -57,7 +57,10 @@ void BM_schwer(benchmark::State& state)
     static const std::vector<pruef::Schwerstellung> alle = pruef::schwerstellungen();
     computerzuege(state, alle.at(static_cast<std::size_t>(state.range(0))), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_schwer)->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2}})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_schwer)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 2}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The rules on the first middle game, where every kind of piece has moves.
 const Brett& mittelspiel()

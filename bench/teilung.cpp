@@ -28,9 +28,9 @@
 #include "aufruf.h"
 #include "baumsuche.h"
 #include "brett.h"
+#include "pruefhilfen/bretter.h"
 #include "wurzelplan.h"
 #include "zuege.h"
-#include "pruefhilfen/bretter.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ private:
 };
 
 struct Ablauf {
-    long long dauer = 0;       // virtual time until the last root move is taken over
-    long long verworfen = 0;   // positions of searches called off or dropped
+    long long dauer = 0;      // virtual time until the last root move is taken over
+    long long verworfen = 0;  // positions of searches called off or dropped
 };
 
 // The searcher's schedule with `p` threads, driven by its own plan: the
@@ -210,7 +210,8 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
             }
             wert = schleife.bester.wert;
         }
-        const bool schluss = wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert, still, false, 0);
+        const bool schluss =
+            wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert, still, false, 0);
         if (wurzel.alpha != alpha || wurzel.beta != beta) wurzelBereit = std::max(wurzelBereit, fertig);
         if (schluss) break;
     }
@@ -257,7 +258,8 @@ int main(int argc, char** argv)
                     100.0 * static_cast<double>(summeVerworfen[i]) / static_cast<double>(summeEins));
     std::printf("\n");
 
-    std::printf("\nwith foresight (each move searched once, with its own window): speed-up splitting the root / two levels\n");
+    std::printf(
+        "\nwith foresight (each move searched once, with its own window): speed-up splitting the root / two levels\n");
     std::printf("%-16s", "position");
     for (const int p : anzahlen) std::printf(" %10d threads", p);
     std::printf("\n");

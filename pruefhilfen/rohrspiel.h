@@ -38,8 +38,8 @@ struct Rohre {
 };
 
 struct Rohrlauf {
-    std::string ausgabe;          // what the reader took, at most `lesenBis` bytes
-    long unterbrechungen = 0;     // how often the timer signal arrived
+    std::string ausgabe;       // what the reader took, at most `lesenBis` bytes
+    long unterbrechungen = 0;  // how often the timer signal arrived
 };
 
 // Plays with the given words and input. The game ends as the program would:

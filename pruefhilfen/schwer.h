@@ -12,11 +12,11 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "brett.h"
@@ -47,7 +47,8 @@ inline std::vector<Figur> gemischt(std::uint64_t saat, std::size_t proSeite, std
         std::swap(seiten[i], seiten[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
     std::vector<Figur> figuren;
     for (std::size_t i = 0; i < felder.size(); ++i)
-        figuren.push_back(Figur{seiten[i], arten[static_cast<std::size_t>(z.bis(static_cast<int>(arten.size())))], felder[i]});
+        figuren.push_back(
+            Figur{seiten[i], arten[static_cast<std::size_t>(z.bis(static_cast<int>(arten.size())))], felder[i]});
     return figuren;
 }
 
@@ -78,10 +79,8 @@ inline std::vector<Figur> schlechtesteZuerst(const std::vector<Figur>& figuren, 
     std::vector<std::pair<std::pair<int, int>, Figur>> eigene;
     std::vector<Figur> andere;
     for (const Figur& f : figuren) {
-        if (f.seite == seite)
-            eigene.emplace_back(gewinn(f), f);
-        else
-            andere.push_back(f);
+        if (f.seite == seite) eigene.emplace_back(gewinn(f), f);
+        else andere.push_back(f);
     }
     std::stable_sort(eigene.begin(), eigene.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Figur> ordnung;

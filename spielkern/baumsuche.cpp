@@ -96,8 +96,7 @@ Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta
     return schleife.ergebnis();
 }
 
-Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
-                                 int tiefe)
+Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
 {
     if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
     ausgabe_->fortschritt(seite, tiefe);
@@ -112,7 +111,8 @@ Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste
 
 // The moves in list order, each child with the window current when its move
 // comes up. Leaves are valued from what the position shares with them.
-Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
+Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta,
+                                          int tiefe)
     : baum_(baum),
       brett_(brett),
       blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),

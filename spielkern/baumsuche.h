@@ -65,7 +65,8 @@ private:
             const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
                                         ? blattwerte_.bestenfalls(brett_, m)
                                         : materialNach(brett_, schleife_.seite, m, opfer);
-            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert : bestenfalls >= schleife_.bester.wert;
+            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
+                                                : bestenfalls >= schleife_.bester.wert;
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
 

@@ -58,12 +58,8 @@ int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
 int zaehleFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std::size_t f)
 {
     switch (typ) {
-    case Figurtyp::t:
-        b.gleiterRichtungen |= geradeRichtungen;
-        return markiere(b, bel, zieltabellen.t1[f]);
-    case Figurtyp::l:
-        b.gleiterRichtungen |= diagonaleRichtungen;
-        return markiere(b, bel, zieltabellen.l1[f]);
+    case Figurtyp::t: b.gleiterRichtungen |= geradeRichtungen; return markiere(b, bel, zieltabellen.t1[f]);
+    case Figurtyp::l: b.gleiterRichtungen |= diagonaleRichtungen; return markiere(b, bel, zieltabellen.l1[f]);
     case Figurtyp::d:
         b.gleiterRichtungen = geradeRichtungen | diagonaleRichtungen;
         return markiere(b, bel, zieltabellen.l1[f]) + markiere(b, bel, zieltabellen.t1[f]);
@@ -180,7 +176,8 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     gleiterBis(b, ohne, v, b.erreicht[v + feldrand], [&](int feld, int s) {
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
-        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld), static_cast<std::int8_t>(um)};
+        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld),
+                                                           static_cast<std::int8_t>(um)};
         w.weiter |= rueckwaerts(s);
     });
 }
@@ -188,7 +185,8 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
 // `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
 // landed on `nach`: `bel` is the occupancy after the move, `vorher` the code
 // that stood on `nach` before it (a piece of `b.seite`, or empty).
-int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Gerahmt& bel, Feld nach, Brett::Code vorher)
+int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Gerahmt& bel, Feld nach,
+                      Brett::Code vorher)
 {
     const auto n = static_cast<std::size_t>(nach);
     const auto zieher = static_cast<std::size_t>(gegner(b.seite));
@@ -206,7 +204,8 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
         if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
         // A ray that ran over the empty `nach` ends there now.
         for (unsigned m = bekannt; m != 0; m &= m - 1)
-            summe -= jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[static_cast<std::size_t>(__builtin_ctz(m))]);
+            summe -=
+                jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[static_cast<std::size_t>(__builtin_ctz(m))]);
         if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
         return summe;
     }
@@ -300,7 +299,8 @@ void entferne(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f)
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     const int vorher = frei[c];  // what a move onto `f` counted
     gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
-        aendere(b, static_cast<std::size_t>(g), 1 - vorher + strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), true));
+        aendere(b, static_cast<std::size_t>(g),
+                1 - vorher + strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), true));
     });
     nachbarn(b, bel, f, 1 - vorher, 1, -regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
 }
@@ -310,7 +310,8 @@ void setze(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f, Brett::Code c)
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     const int nachher = frei[c];
     gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
-        aendere(b, static_cast<std::size_t>(g), nachher - 1 - strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), false));
+        aendere(b, static_cast<std::size_t>(g),
+                nachher - 1 - strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), false));
     });
     nachbarn(b, bel, f, nachher - 1, -1, regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
     bel[f] = c;
@@ -386,7 +387,8 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
     int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
-        mindestens -= anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        mindestens -=
+            anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
         mindestens -= opfer == bauer;
     }
     const int material = materialNach(brett, seite_, zug, opfer);

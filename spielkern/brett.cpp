@@ -16,7 +16,8 @@ std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabell
     std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> tabelle{};
     for (const Zeile& zeile : variante.zeilen) {
         for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) {
-            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe : variante.feldfarben.nachRest[static_cast<std::size_t>(n % 3)];
+            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe
+                                                  : variante.feldfarben.nachRest[static_cast<std::size_t>(n % 3)];
             tabelle[static_cast<std::size_t>(n + feldrand)] = static_cast<std::uint8_t>(static_cast<int>(f) + 1);
         }
     }
@@ -55,16 +56,21 @@ Zieltabellen baueZieltabellen()
     trage(z.springer, variante.springer);
     z.richtungsbit.fill(0);
     for (std::size_t i = 0; i < variante.t1.size(); ++i)
-        z.richtungsbit[static_cast<std::size_t>(variante.t1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << i);
+        z.richtungsbit[static_cast<std::size_t>(variante.t1[i] + groessterSchritt)] =
+            static_cast<std::uint16_t>(1u << i);
     for (std::size_t i = 0; i < variante.l1.size(); ++i)
-        z.richtungsbit[static_cast<std::size_t>(variante.l1[i] + groessterSchritt)] = static_cast<std::uint16_t>(1u << (6 + i));
-    for (std::size_t i = 0; i < variante.t1.size(); ++i) z.richtungsschritt[i] = static_cast<std::int8_t>(variante.t1[i]);
-    for (std::size_t i = 0; i < variante.l1.size(); ++i) z.richtungsschritt[6 + i] = static_cast<std::int8_t>(variante.l1[i]);
+        z.richtungsbit[static_cast<std::size_t>(variante.l1[i] + groessterSchritt)] =
+            static_cast<std::uint16_t>(1u << (6 + i));
+    for (std::size_t i = 0; i < variante.t1.size(); ++i)
+        z.richtungsschritt[i] = static_cast<std::int8_t>(variante.t1[i]);
+    for (std::size_t i = 0; i < variante.l1.size(); ++i)
+        z.richtungsschritt[6 + i] = static_cast<std::int8_t>(variante.l1[i]);
     z.richtungen.fill(0);
     for (Feld n = 1; n <= hoechstesFeld; ++n) {
         if (!istfeld(n)) continue;
         for (std::size_t j = 0; j < z.richtungsschritt.size(); ++j)
-            if (istfeld(n + z.richtungsschritt[j])) z.richtungen[static_cast<std::size_t>(n)] |= static_cast<std::uint16_t>(1u << j);
+            if (istfeld(n + z.richtungsschritt[j]))
+                z.richtungen[static_cast<std::size_t>(n)] |= static_cast<std::uint16_t>(1u << j);
     }
     // Black's pawns mirror white's offsets.
     for (int farbe = 0; farbe < 2; ++farbe) {
@@ -102,7 +108,8 @@ bool leer(const Brett& brett, long long n)
 std::vector<Figur> figuren(const Brett& brett)
 {
     std::vector<Figur> records;
-    for (int i = 0; i < brett.anzahl; ++i) records.push_back(*figur(brett, brett.reihenfolge[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < brett.anzahl; ++i)
+        records.push_back(*figur(brett, brett.reihenfolge[static_cast<std::size_t>(i)]));
     return records;
 }
 

@@ -70,7 +70,7 @@ constexpr std::uint16_t diagonaleRichtungen = 0xfc0;
 struct Zieltabellen {
     using JeFeld = std::array<Nachbarn, hoechstesFeld + 1>;
     JeFeld t1, l1;
-    JeFeld koenig;    // the diagonal steps, then the edge steps
+    JeFeld koenig;  // the diagonal steps, then the edge steps
     JeFeld springer;
     std::array<JeFeld, 2> bauernschritt;  // by colour: white, black
     std::array<JeFeld, 2> bauernschlag;

@@ -12,12 +12,12 @@
 namespace wabe {
 
 struct Einstellungen {
-    bool ansi = true;         // colour sequences are written
-    bool set = false;         // placement mode
+    bool ansi = true;  // colour sequences are written
+    bool set = false;  // placement mode
     Seite beginner = Seite::we;
-    bool menschWe = true;     // sides played by a person at the terminal
+    bool menschWe = true;  // sides played by a person at the terminal
     bool menschSw = false;
-    bool dbg = false;         // the search writes its trace
+    bool dbg = false;  // the search writes its trace
     Anfang anf = Anfang::anormal;
 
     [[nodiscard]] bool mensch(Seite seite) const { return seite == Seite::we ? menschWe : menschSw; }

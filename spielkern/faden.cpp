@@ -49,8 +49,9 @@ bool Faden::starte(void (*arbeit)(void*), void* daten)
     sigfillset(&alle);
     pthread_sigmask(SIG_SETMASK, &alle, &vorher);
     pthread_t id{};
-    const bool gemacht = pthread_attr_setstacksize(&attr, std::max(stapel, static_cast<std::size_t>(PTHREAD_STACK_MIN))) == 0 &&
-                         pthread_create(&id, &attr, &Faden::start, this) == 0;
+    const bool gemacht =
+        pthread_attr_setstacksize(&attr, std::max(stapel, static_cast<std::size_t>(PTHREAD_STACK_MIN))) == 0 &&
+        pthread_create(&id, &attr, &Faden::start, this) == 0;
     pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     pthread_attr_destroy(&attr);
     if (!gemacht) return false;

@@ -60,9 +60,9 @@ Zustand& z()
 // signal ends it. What the screen shows is noted here as bytes reach it, in a
 // form that a signal handler may read.
 
-volatile std::sig_atomic_t terminalFd = -1;  // the output descriptor when it is a terminal
+volatile std::sig_atomic_t terminalFd = -1;       // the output descriptor when it is a terminal
 volatile std::sig_atomic_t farbeGeschrieben = 0;  // an escape sequence may have reached it
-volatile std::sig_atomic_t amZeilenanfang = 1;  // the cursor stands at the start of a line
+volatile std::sig_atomic_t amZeilenanfang = 1;    // the cursor stands at the start of a line
 
 // Before a write, what may reach the screen is noted on the safe side: a
 // signal that comes while the bytes are on their way then resets a colour
@@ -186,8 +186,7 @@ void leereAusgabe(bool ausProgrammende)
     Zustand& s = z();
     if (s.ausgabe.empty()) return;
     if (s.ausgabeFd >= 0) {
-        if (!s.ausgabeKaputt && !schreibeAlles(s.ausgabeFd, s.ausgabe.data(), s.ausgabe.size()))
-            s.ausgabeKaputt = true;
+        if (!s.ausgabeKaputt && !schreibeAlles(s.ausgabeFd, s.ausgabe.data(), s.ausgabe.size())) s.ausgabeKaputt = true;
     } else {
         if (!s.verwerfen) s.gesammelt += s.ausgabe;
         s.gezaehlt += s.ausgabe.size();
@@ -402,9 +401,7 @@ std::optional<std::string> worteingabe()
             verbrauche();
         }
         return wort;
-    case Klasse::einzeln:
-        verbrauche();
-        return std::string(1, static_cast<char>(c));
+    case Klasse::einzeln: verbrauche(); return std::string(1, static_cast<char>(c));
     case Klasse::quote: {
         const int quote = c;
         verbrauche();
@@ -416,8 +413,7 @@ std::optional<std::string> worteingabe()
         verbrauche();
         return wort;
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

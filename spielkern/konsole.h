@@ -76,8 +76,8 @@ void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead 
 // With memory input: after about this many bytes of output the program ends
 // as it does when its reader goes away (a computer-only game ends no other way).
 void begrenzeAusgabe(std::size_t bytes);
-std::string nimmAusgabe();            // the collected output so far, handed over and cleared
-void leere();                         // makes pending output visible
+std::string nimmAusgabe();  // the collected output so far, handed over and cleared
+void leere();               // makes pending output visible
 }  // namespace konsole
 
 }  // namespace wabe

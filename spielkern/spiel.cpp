@@ -49,9 +49,7 @@ Anfangsstand init(std::span<const std::string> worte)
     const Optionen o = optionen(worte);
     switch (o.halt) {
     case Optionen::Halt::keiner: break;
-    case Optionen::Halt::hilfe:
-        info(o.einstellungen);
-        usage();
+    case Optionen::Halt::hilfe: info(o.einstellungen); usage();
     case Optionen::Halt::unbekannt:
         wtext("unbekannte Option: ");
         wtext(o.wort);

@@ -9,10 +9,7 @@ namespace wabe {
 namespace {
 
 // A move as the trace writes it: z(s,14,39).
-void wzug(Zug z)
-{
-    wvorlage("z(%s,%d,%d)", {typwort[static_cast<std::size_t>(z.typ)], z.von, z.nach});
-}
+void wzug(Zug z) { wvorlage("z(%s,%d,%d)", {typwort[static_cast<std::size_t>(z.typ)], z.von, z.nach}); }
 
 void zugzeile(const Einstellungen& e, Seite seite, Zug zug, int tiefe)
 {

@@ -41,14 +41,15 @@ struct Sucher::Mannschaft {
     Mannschaft(const Mannschaft&) = delete;
     Mannschaft& operator=(const Mannschaft&) = delete;
 
-    static void starte(void* helfer) { auto& h = *static_cast<Helfer*>(helfer); h.mannschaft.arbeite(h); }
+    static void starte(void* helfer)
+    {
+        auto& h = *static_cast<Helfer*>(helfer);
+        h.mannschaft.arbeite(h);
+    }
     void arbeite(Helfer& h);
     void melde(int j, int wert, long long knoten, const Aufzeichnung& a, const std::atomic<bool>& abbruch);
     void wecke();
-    Aufzeichnung& aufzeichnung(int j)
-    {
-        return *aufzeichnungen[static_cast<std::size_t>(j) % aufzeichnungen.size()];
-    }
+    Aufzeichnung& aufzeichnung(int j) { return *aufzeichnungen[static_cast<std::size_t>(j) % aufzeichnungen.size()]; }
     int vorlauf() const { return static_cast<int>(aufzeichnungen.size()); }
 
     Wurzelplan& plan;
@@ -75,7 +76,8 @@ Sucher::Mannschaft::Mannschaft(int anzahl, bool spur, Wurzelplan& p, std::atomic
     try {
         helfer.reserve(static_cast<std::size_t>(anzahl));
         aufzeichnungen.reserve(static_cast<std::size_t>(vorlaufJeFaden * (anzahl + 1)));
-        for (int i = 0; i < vorlaufJeFaden; ++i) aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes));
+        for (int i = 0; i < vorlaufJeFaden; ++i)
+            aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes));
         for (int i = 0; i < anzahl; ++i) {
             auto h = std::make_unique<Helfer>(*this, i + 1, spur);
             for (int r = 0; r < vorlaufJeFaden; ++r)
@@ -115,12 +117,9 @@ void Sucher::Mannschaft::wecke()
 void Sucher::Mannschaft::melde(int j, int wert, long long knoten, const Aufzeichnung& a,
                                const std::atomic<bool>& abbruch)
 {
-    if (a.uebergelaufen())
-        plan.zuGross(j, knoten);
-    else if (abbruch.load(std::memory_order_relaxed))
-        plan.gestoppt(j, knoten);
-    else
-        plan.beendet(j, wert, knoten);
+    if (a.uebergelaufen()) plan.zuGross(j, knoten);
+    else if (abbruch.load(std::memory_order_relaxed)) plan.gestoppt(j, knoten);
+    else plan.beendet(j, wert, knoten);
     wecke();
 }
 

@@ -83,8 +83,8 @@ constexpr bool stellungGueltig(const Variante& v, std::span<const Figur> figuren
 constexpr bool gueltig(const Variante& v)
 {
     return zeilenGeordnet(v) && feldanzahl(v) <= maxFiguren && symmetrisch(v.t1) && symmetrisch(v.l1) &&
-           symmetrisch(v.springer) && schritteKurz(v) && umwandlungAufDemBrett(v) &&
-           stellungGueltig(v, v.anormal) && stellungGueltig(v, v.atest);
+           symmetrisch(v.springer) && schritteKurz(v) && umwandlungAufDemBrett(v) && stellungGueltig(v, v.anormal) &&
+           stellungGueltig(v, v.atest);
 }
 
 }  // namespace wabe::pruefung

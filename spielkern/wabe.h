@@ -58,7 +58,7 @@ using Geschlagen = std::optional<Figurtyp>;
 
 // Sizes that hold for both boards, so one engine serves both programs.
 constexpr int hoechstesFeld = 234;
-constexpr int maxFiguren = 111;  // one piece per field at most
+constexpr int maxFiguren = 111;       // one piece per field at most
 constexpr int groessterSchritt = 64;  // no step of the move rules is longer
 
 // The board: the ordered records plus, beside them, a table from field number

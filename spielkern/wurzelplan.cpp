@@ -24,10 +24,7 @@ void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int vorlauf)
     setzeVorlauf(vorlauf);
 }
 
-void Wurzelplan::setzeVorlauf(int vorlauf)
-{
-    vorlauf_ = std::max(1, vorlauf);
-}
+void Wurzelplan::setzeVorlauf(int vorlauf) { vorlauf_ = std::max(1, vorlauf); }
 
 // Children beyond the first not taken over plus `vorlauf` are not searched
 // yet: it bounds the results and recordings held at once.
@@ -108,8 +105,7 @@ void Wurzelplan::pruefe()
     KeineAusgabe still;
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
-        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && k.fenster != Fenster{s.alpha, s.beta})
-            verwirf(k);
+        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && k.fenster != Fenster{s.alpha, s.beta}) verwirf(k);
         if (k.bekannt) (void)s.nimm(j, anzahl(), zuege_[static_cast<std::size_t>(j)], *k.bekannt, still, false, 0);
     }
 }

@@ -71,7 +71,8 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
     if (!feld(von) || !feld(nach) || leer(brett, von)) return std::nullopt;
     Zugergebnis e;
     const Brett::Code mover = brett.belegung[static_cast<std::size_t>(von)];
-    e.geschlagen = ziehe(brett, Zug{typVon(mover), static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach)}, e.brett);
+    e.geschlagen =
+        ziehe(brett, Zug{typVon(mover), static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach)}, e.brett);
     return e;
 }
 
@@ -209,7 +210,8 @@ Zugfolge::Zugfolge(const Brett& brett, Seite seite) : brett_(brett), seite_(seit
         }
         hebtSchachAuf_.add(schachgeber.feld);
         if (schachgeber.schritt != 0)
-            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt) hebtSchachAuf_.add(n);
+            for (int n = koenig + schachgeber.schritt; n != schachgeber.feld; n += schachgeber.schritt)
+                hebtSchachAuf_.add(n);
     }
     probe_ = brett.belegung;
 }
@@ -220,7 +222,8 @@ int Zugfolge::figur(int i, Zug* ziel)
     const Brett::Code c = brett_.belegung[static_cast<std::size_t>(von)];
     if ((c & schwarzBit) != seitenbit(seite_)) return 0;
     const Figurtyp typ = typVon(c);
-    const int anzahl = static_cast<int>(figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
+    const int anzahl =
+        static_cast<int>(figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
     if (k_.anzahl == 0 || (!schachJetzt_ && typ != Figurtyp::k && !gefesselt_.enthaelt(von))) return anzahl;
     const Seite angreifer = gegner(seite_);
     int behalten = 0;
@@ -235,7 +238,8 @@ int Zugfolge::figur(int i, Zug* ziel)
         if (z.typ == Figurtyp::k) {
             Koenige verschoben = k_;
             for (int m = 0; m < verschoben.anzahl; ++m)
-                if (verschoben.felder[static_cast<std::size_t>(m)] == z.von) verschoben.felder[static_cast<std::size_t>(m)] = z.nach;
+                if (verschoben.felder[static_cast<std::size_t>(m)] == z.von)
+                    verschoben.felder[static_cast<std::size_t>(m)] = z.nach;
             schach = einerAngegriffen(probe_, verschoben, angreifer);
         } else {
             schach = einerAngegriffen(probe_, k_, angreifer);
@@ -276,14 +280,18 @@ void rahme(const Belegung& belegung, Gerahmt& gerahmt)
         gerahmt.codes[i + feldrand] = belegung[i] | (feldtabelle[i + feldrand] == 0 ? randcode : leeresFeld);
 }
 
-bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer) { return einAngreifer(belegung, k, angreifer).feld != 0; }
+bool angegriffen(const Belegung& belegung, Feld k, Seite angreifer)
+{
+    return einAngreifer(belegung, k, angreifer).feld != 0;
+}
 
 Angreifer einAngreifer(const Belegung& belegung, Feld k, Seite angreifer)
 {
     const auto f = static_cast<std::size_t>(k);
     auto einer = [&](const Nachbarn& felder, Brett::Code gesucht) {
         for (int i = 0; i < felder.anzahl; ++i)
-            if (belegung[felder.feld[static_cast<std::size_t>(i)]] == gesucht) return Angreifer{felder.feld[static_cast<std::size_t>(i)], 0};
+            if (belegung[felder.feld[static_cast<std::size_t>(i)]] == gesucht)
+                return Angreifer{felder.feld[static_cast<std::size_t>(i)], 0};
         return Angreifer{};
     };
     // Sliders: walk out from the king to the first occupied field.
@@ -308,7 +316,9 @@ Angreifer einAngreifer(const Belegung& belegung, Feld k, Seite angreifer)
     if (a.feld == 0) a = einer(zieltabellen.springer[f], code(angreifer, Figurtyp::s));
     // A pawn that captures onto the king stands where a pawn of the king's
     // side would capture from the king's field.
-    if (a.feld == 0) a = einer(zieltabellen.bauernschlag[static_cast<std::size_t>(gegner(angreifer))][f], code(angreifer, Figurtyp::b));
+    if (a.feld == 0)
+        a = einer(zieltabellen.bauernschlag[static_cast<std::size_t>(gegner(angreifer))][f],
+                  code(angreifer, Figurtyp::b));
     return a;
 }
 

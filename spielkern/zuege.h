@@ -6,8 +6,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "brett.h"
@@ -99,8 +99,8 @@ private:
     Seite seite_;
     Koenige k_;
     bool schachJetzt_ = false;
-    Feldmenge gefesselt_;      // without check: the pieces that alone shield a king
-    Feldmenge hebtSchachAuf_;  // in check: the fields that take or block one checker
+    Feldmenge gefesselt_;                               // without check: the pieces that alone shield a king
+    Feldmenge hebtSchachAuf_;                           // in check: the fields that take or block one checker
     std::array<Brett::Code, hoechstesFeld + 1> probe_;  // a scratch copy of the occupancy
 };
 [[nodiscard]] bool imschach(const Brett& brett, Seite seite);
@@ -205,9 +205,9 @@ constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
 {
     Codetabelle t{};
     for (int c = 0; c < codeAnzahl; ++c)
-        t[static_cast<std::size_t>(c)] =
-            (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
-            (c & typMaske) != randcode;
+        t[static_cast<std::size_t>(c)] = (c != leeresFeld || !nurGegner) &&
+                                         (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
+                                         (c & typMaske) != randcode;
     return t;
 }
 constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};

@@ -9,8 +9,8 @@
 #include "anzeige.h"
 #include "brett.h"
 #include "einstellungen.h"
-#include "konsole.h"
 #include "hilfen/spieltest.h"
+#include "konsole.h"
 
 namespace wabe {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(Anzeige, ZellenHabenDieBreiteUndVorlageIhresBretts)
 {
     e.ansi = false;
     struct Fall {
-        Figur figur;   // the piece, when `besetzt`
+        Figur figur;  // the piece, when `besetzt`
         bool besetzt;
         std::string zelle;
     };

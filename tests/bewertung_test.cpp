@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bewertung.h"
-#include "hilfen/spieltest.h"
 #include "brett.h"
+#include "hilfen/spieltest.h"
 #include "zuege.h"
 
 namespace wabe {

@@ -13,16 +13,16 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
-#include "hilfen/texte.h"
-#include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "hilfen/texte.h"
 #include "pruefhilfen/felder.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {
 
-using test::aufstellung;
 using naiv::Figuren;
+using test::aufstellung;
 using test::text;
 
 // ---- the board as drawn ----------------------------------------------------
@@ -209,7 +209,8 @@ TEST(Brett, SchritttabellenSindDieGittervektorenInIhrerReihenfolge)
     EXPECT_EQ(alsVersatz(variante.l1), alsVersatz(diagonalen));
     // Knight jumps are listed by size, each positive offset before its negative.
     std::vector<int> sprungVersatz = alsVersatz(spruenge);
-    std::sort(sprungVersatz.begin(), sprungVersatz.end(), [](int x, int y) { return std::pair(std::abs(x), x < 0) < std::pair(std::abs(y), y < 0); });
+    std::sort(sprungVersatz.begin(), sprungVersatz.end(),
+              [](int x, int y) { return std::pair(std::abs(x), x < 0) < std::pair(std::abs(y), y < 0); });
     EXPECT_EQ(alsVersatz(variante.springer), sprungVersatz);
     std::vector<int> bauer = alsVersatz(variante.bauer.schritte);
     const std::vector<int> schlaege = alsVersatz(variante.bauer.schlaege);
@@ -225,7 +226,8 @@ TEST(Brett, EinSchrittTrifftGenauDannEinFeldWennErAufDemGezeichnetenBrettBleibt)
     std::map<Punkt, Feld> anOrt;
     for (Feld n : gezeichneteFelder()) anOrt[ort(n)] = n;
     std::vector<Vektor> alle = kanten;
-    for (const auto* teil : {&diagonalen, &spruenge, &bauernW, &bauernF}) alle.insert(alle.end(), teil->begin(), teil->end());
+    for (const auto* teil : {&diagonalen, &spruenge, &bauernW, &bauernF})
+        alle.insert(alle.end(), teil->begin(), teil->end());
     for (Vektor v : std::vector<Vektor>(alle)) alle.push_back({-v.first, -v.second});
 
     for (Feld n : gezeichneteFelder()) {
@@ -309,7 +311,9 @@ TEST(Brett, AnfangsstellungenStehenAufVerschiedenenFeldernDesBretts)
             EXPECT_EQ(figur(anfang(name), f.feld), f);
         }
         // Each side starts with the same army.
-        const auto seite = [&](Seite s) { return std::count_if(records.begin(), records.end(), [&](const Figur& f) { return f.seite == s; }); };
+        const auto seite = [&](Seite s) {
+            return std::count_if(records.begin(), records.end(), [&](const Figur& f) { return f.seite == s; });
+        };
         if (name == Anfang::anormal) {
             EXPECT_EQ(seite(Seite::we), seite(Seite::sw));
         }

@@ -60,7 +60,10 @@ std::string partiezuege(char variante)
     return schon[variante] = zuege;
 }
 
-std::size_t zeilen(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t zeilen(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 // Echoes of accepted readings, "(42->55)", whatever colour sequences the
 // output carries elsewhere.

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +11,9 @@
 #include "brett.h"
 #include "dialog.h"
 #include "einstellungen.h"
-#include "konsole.h"
 #include "hilfen/spieltest.h"
 #include "hilfen/texte.h"
+#include "konsole.h"
 
 namespace wabe {
 namespace {
@@ -352,8 +352,8 @@ TEST_F(Dialog, KurzlangKenntGenauDie24Figurwoerter)
             EXPECT_EQ(f->typ, z.typ);
         }
     }
-    for (const char* wort : {"wx", "WK", "Wk", "SK", "wKK", "wkk", "w", "K", "", "end", "kw", "rK", "xK", "wA", "w K",
-                             "'wK'", "sB ", "wQ", "wP", "wN"}) {
+    for (const char* wort : {"wx", "WK", "Wk", "SK", "wKK", "wkk",  "w",   "K",  "",   "end",
+                             "kw", "rK", "xK", "wA", "w K", "'wK'", "sB ", "wQ", "wP", "wN"}) {
         SCOPED_TRACE(std::string("\"") + wort + "\"");
         EXPECT_FALSE(kurzlang(wort));
     }
@@ -366,8 +366,8 @@ struct Setzfall {
     int von;
     int nach;
     std::optional<Figurwahl> figur;
-    std::string meldung;               // empty: accepted
-    std::vector<Figur> neu;            // the new board's records in order
+    std::string meldung;     // empty: accepted
+    std::vector<Figur> neu;  // the new board's records in order
 };
 
 const std::vector<Setzfall> setzfaelle = {

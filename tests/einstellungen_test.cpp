@@ -16,8 +16,8 @@ std::string stand(const Einstellungen& e)
     static constexpr const char* anfaenge[] = {"anormal", "a0", "atest"};
     return std::string("ansi=") + (e.ansi ? "yes" : "no") + " set=" + (e.set ? "yes" : "no") +
            " beginner=" + (e.beginner == Seite::we ? "we" : "sw") + " mensch=" + (e.menschWe ? "we" : "") +
-           (e.menschSw ? "sw" : "") + " dbg=" + (e.dbg ? "yes" : "no") + " anf=" +
-           anfaenge[static_cast<std::size_t>(e.anf)];
+           (e.menschSw ? "sw" : "") + " dbg=" + (e.dbg ? "yes" : "no") +
+           " anf=" + anfaenge[static_cast<std::size_t>(e.anf)];
 }
 
 // Where the words stopped: "" (they did not), "hilfe", or "unbekannt WORD".
@@ -69,11 +69,9 @@ const std::vector<Optionsfall> optionsfaelle = {
     {{"x "}, normal, "unbekannt x "},
     {{"a b"}, normal, "unbekannt a b"},
     // processing stops at the first unknown word
-    {{"x", "debug", "foo", "mm"}, "ansi=yes set=yes beginner=we mensch=we dbg=yes anf=anormal",
-     "unbekannt foo"},
+    {{"x", "debug", "foo", "mm"}, "ansi=yes set=yes beginner=we mensch=we dbg=yes anf=anormal", "unbekannt foo"},
     {{"foo", "bar"}, normal, "unbekannt foo"},
-    {{"noansi", "foo"}, "ansi=no set=no beginner=we mensch=we dbg=no anf=anormal",
-     "unbekannt foo"},
+    {{"noansi", "foo"}, "ansi=no set=no beginner=we mensch=we dbg=no anf=anormal", "unbekannt foo"},
     // help stops there too
     {{"help"}, normal, "hilfe"},
     {{"noansi", "help"}, "ansi=no set=no beginner=we mensch=we dbg=no anf=anormal", "hilfe"},

@@ -26,10 +26,10 @@ constexpr std::string_view figurprompt = " figur(z.B.'wK')>";
 // Moves and fields of each board that the inputs below are built from.
 struct Brettdaten {
     char kennung;
-    std::string weissVon, weissNach;    // white's first move
-    std::string schwarzVon, schwarzNach;  // black's answer
+    std::string weissVon, weissNach;       // white's first move
+    std::string schwarzVon, schwarzNach;   // black's answer
     std::string weissZwei, weissZweiNach;  // white's second move
-    std::string leer;                    // a field empty at the start
+    std::string leer;                      // a field empty at the start
 };
 
 void PrintTo(const Brettdaten& b, std::ostream* os) { *os << b.kennung; }
@@ -92,8 +92,7 @@ TEST_P(Feindlich, EndeDerEingabeNachJedemByteBeendetDasSpielWieEnd)
     const std::string eingabe = fuelle(
         "0 {L}\nsD\n{L} 0\n0 0\nWK wK\n\0wk\n"
         "abc\n[x]\n\xff\n{V}\x01{N}\r\n"s +
-            b.schwarzVon + " " + b.schwarzNach + "\n0 {L} 'wT'\n" + b.weissZwei + " " + b.weissZweiNach +
-            "\n12 end\n",
+            b.schwarzVon + " " + b.schwarzNach + "\n0 {L} 'wT'\n" + b.weissZwei + " " + b.weissZweiNach + "\n12 end\n",
         b);
     for (std::size_t n = 0; n <= eingabe.size(); ++n) {
         SCOPED_TRACE("input cut after " + std::to_string(n) + " bytes: " + eingabe.substr(0, n));

@@ -68,8 +68,8 @@ void gleich(const Lauf& lauf, const Lauf& soll, const std::string& wo)
     EXPECT_EQ(lauf.status, 0) << wo;
     EXPECT_EQ(lauf.fehler, "") << wo;
     EXPECT_FALSE(lauf.zeitUeber) << wo;
-    EXPECT_TRUE(lauf.ausgabe == soll.ausgabe) << wo << ": " << lauf.ausgabe.size() << " bytes instead of "
-                                              << soll.ausgabe.size();
+    EXPECT_TRUE(lauf.ausgabe == soll.ausgabe)
+        << wo << ": " << lauf.ausgabe.size() << " bytes instead of " << soll.ausgabe.size();
 }
 
 class Grenzen : public ::testing::TestWithParam<char> {};

@@ -17,9 +17,9 @@
 #include "brett.h"
 #include "hilfen/naiv.h"
 #include "hilfen/texte.h"
-#include "zuege.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/zufall.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {
@@ -53,7 +53,8 @@ enum class Art { gemischt, jeEinKoenig, ohneKoenige, vieleKoenige, bauernAmRand,
 Figuren zufallsbrett(Zufall& z, Art art)
 {
     std::vector<Feld> frei = alleFelder();
-    for (std::size_t i = frei.size() - 1; i > 0; --i) std::swap(frei[i], frei[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
+    for (std::size_t i = frei.size() - 1; i > 0; --i)
+        std::swap(frei[i], frei[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
 
     const int anzahl = art == Art::gedraengt ? 60 + z.bis(static_cast<int>(frei.size()) - 59) : z.bis(41);
     Figuren brett;
@@ -98,7 +99,9 @@ Figuren zufallsbrett(Zufall& z, Art art)
     }
     // The kings were placed first; put them somewhere in the order.
     if (art == Art::jeEinKoenig && brett.size() > 2)
-        for (int i = 0; i < 2; ++i) std::swap(brett[static_cast<std::size_t>(i)], brett[static_cast<std::size_t>(2 + z.bis(static_cast<int>(brett.size()) - 2))]);
+        for (int i = 0; i < 2; ++i)
+            std::swap(brett[static_cast<std::size_t>(i)],
+                      brett[static_cast<std::size_t>(2 + z.bis(static_cast<int>(brett.size()) - 2))]);
     return brett;
 }
 
@@ -118,7 +121,8 @@ bool gleich(const Brett& brett, const Figuren& figuren)
     for (std::size_t i = 0; i < figuren.size(); ++i) {
         const Feld n = brett.reihenfolge[i];
         const Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
-        if (c == 0 || n != figuren[i].feld || seiteVon(c) != figuren[i].seite || typVon(c) != figuren[i].typ) return false;
+        if (c == 0 || n != figuren[i].feld || seiteVon(c) != figuren[i].seite || typVon(c) != figuren[i].typ)
+            return false;
     }
     return true;
 }
@@ -152,7 +156,8 @@ protected:
 
         std::vector<Feld> von;
         for (const Figur& f : figuren) von.push_back(f.feld);
-        for (int i = 0; i < 3; ++i) von.push_back(alleFelder()[static_cast<std::size_t>(z.bis(static_cast<int>(alleFelder().size())))]);
+        for (int i = 0; i < 3; ++i)
+            von.push_back(alleFelder()[static_cast<std::size_t>(z.bis(static_cast<int>(alleFelder().size())))]);
         // Every piece with its own kind and with one other kind: a pawn's
         // kind on a field without a pawn, a rook's steps from a knight's field.
         for (std::size_t i = 0; i < von.size(); ++i) {
@@ -162,8 +167,10 @@ protected:
                 const std::vector<Feld> ziele = naiv::kannziehen(figuren, typ, f);
                 ASSERT_EQ(kannziehen(brett, typ, f), ziele)
                     << "kind " << typwort[static_cast<std::size_t>(typ)] << " from " << f << " on " << text(figuren);
-                const Feld ziel = ziele.empty() ? 0 : ziele[static_cast<std::size_t>(z.bis(static_cast<int>(ziele.size())))];
-                const Feld anderes = alleFelder()[static_cast<std::size_t>(z.bis(static_cast<int>(alleFelder().size())))];
+                const Feld ziel =
+                    ziele.empty() ? 0 : ziele[static_cast<std::size_t>(z.bis(static_cast<int>(ziele.size())))];
+                const Feld anderes =
+                    alleFelder()[static_cast<std::size_t>(z.bis(static_cast<int>(alleFelder().size())))];
                 for (Feld n : {ziel, anderes})
                     ASSERT_EQ(kannerreichen(brett, typ, f, n), std::find(ziele.begin(), ziele.end(), n) != ziele.end())
                         << f << "->" << n << " on " << text(figuren);
@@ -174,7 +181,8 @@ protected:
             SCOPED_TRACE(seite == Seite::we ? "white" : "black");
             const std::vector<Zug> pseudo = naiv::potentiellerzug(figuren, seite);
             potentiellerzug(brett, seite, *liste);
-            ASSERT_TRUE(alsListe(*liste) == pseudo) << text(alsListe(*liste)) << "\ninstead of\n" << text(pseudo) << "\non " << text(figuren);
+            ASSERT_TRUE(alsListe(*liste) == pseudo) << text(alsListe(*liste)) << "\ninstead of\n"
+                                                    << text(pseudo) << "\non " << text(figuren);
             ASSERT_EQ(zaehlezuege(brett, seite), static_cast<int>(pseudo.size())) << text(figuren);
 
             const bool schach = naiv::imschach(figuren, seite);
@@ -182,7 +190,8 @@ protected:
             std::vector<Zug>& erlaubt = erlaubtJeSeite[seite == Seite::we ? 0 : 1];
             erlaubt = naiv::erlaubterzug(figuren, seite);
             erlaubterzug(brett, seite, *liste);
-            ASSERT_TRUE(alsListe(*liste) == erlaubt) << text(alsListe(*liste)) << "\ninstead of\n" << text(erlaubt) << "\non " << text(figuren);
+            ASSERT_TRUE(alsListe(*liste) == erlaubt) << text(alsListe(*liste)) << "\ninstead of\n"
+                                                     << text(erlaubt) << "\non " << text(figuren);
             ASSERT_EQ(matt(brett, seite), schach && erlaubt.empty()) << text(figuren);
             zaehlung.schach += schach;
             zaehlung.matt += schach && erlaubt.empty();
@@ -210,13 +219,14 @@ protected:
                 const std::optional<Zugergebnis> ist = zug(brett, zg.von, zg.nach);
                 ASSERT_TRUE(ist) << text(zg) << " on " << text(figuren);
                 ASSERT_TRUE(gleich(ist->brett, soll.brett))
-                    << text(wabe::figuren(ist->brett)) << " instead of " << text(soll.brett) << " after " << text(zg) << " on " << text(figuren);
+                    << text(wabe::figuren(ist->brett)) << " instead of " << text(soll.brett) << " after " << text(zg)
+                    << " on " << text(figuren);
                 ASSERT_EQ(ist->geschlagen, soll.geschlagen) << text(zg) << " on " << text(figuren);
                 ASSERT_EQ(ist->brett.material, material(soll.brett)) << text(zg) << " on " << text(figuren);
                 Brett neu;
                 ASSERT_EQ(ziehe(brett, zg, neu), soll.geschlagen) << text(zg) << " on " << text(figuren);
-                ASSERT_TRUE(gleich(neu, soll.brett))
-                    << text(wabe::figuren(neu)) << " instead of " << text(soll.brett) << " after " << text(zg) << " on " << text(figuren);
+                ASSERT_TRUE(gleich(neu, soll.brett)) << text(wabe::figuren(neu)) << " instead of " << text(soll.brett)
+                                                     << " after " << text(zg) << " on " << text(figuren);
                 zaehlung.umwandlungen += soll.brett.front().typ != zg.typ;
 
                 // A side's mobility carried over the move is what counting it
@@ -230,11 +240,13 @@ protected:
                     const Beweglichkeit& g = getragen->beweglichkeit;
                     const Beweglichkeit& f = frisch->beweglichkeit;
                     ASSERT_EQ(g.summe, f.summe) << text(zg) << " on " << text(figuren);
-                    ASSERT_TRUE(getragen->belegung.codes == frisch->belegung.codes) << text(zg) << " on " << text(figuren);
+                    ASSERT_TRUE(getragen->belegung.codes == frisch->belegung.codes)
+                        << text(zg) << " on " << text(figuren);
                     ASSERT_TRUE(g.erreicht == f.erreicht) << text(zg) << " on " << text(figuren);
                     for (const Figur& fig : soll.brett) {
                         if (fig.seite != welche) continue;
-                        ASSERT_EQ(g.jeFeld[static_cast<std::size_t>(fig.feld)], f.jeFeld[static_cast<std::size_t>(fig.feld)])
+                        ASSERT_EQ(g.jeFeld[static_cast<std::size_t>(fig.feld)],
+                                  f.jeFeld[static_cast<std::size_t>(fig.feld)])
                             << fig.feld << " after " << text(zg) << " on " << text(figuren);
                     }
                     // Kinds the side lost may still be looked for.
@@ -255,8 +267,9 @@ TEST_F(Kreuzprobe, SchnelleRegelnStimmenAufZufallsbrettenMitDenEinfachenUeberein
         Brett brett = brettAus(figuren);
         ASSERT_EQ(brett.material, material(figuren));
         for (Seite seite : {Seite::we, Seite::sw}) {
-            const auto koenige =
-                std::count_if(figuren.begin(), figuren.end(), [&](const Figur& f) { return f.seite == seite && f.typ == Figurtyp::k; });
+            const auto koenige = std::count_if(figuren.begin(), figuren.end(), [&](const Figur& f) {
+                return f.seite == seite && f.typ == Figurtyp::k;
+            });
             zaehlung.ohneKoenig += koenige == 0;
             zaehlung.mehrereKoenige += koenige > 1;
         }
@@ -276,10 +289,11 @@ TEST_F(Kreuzprobe, SchnelleRegelnStimmenAufZufallsbrettenMitDenEinfachenUeberein
         }
     }
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
-    std::printf("%lld boards compared, %lld moves made on them, %lld sides in check, %lld mated, "
-                "%lld/%lld sides of the random boards with no/several kings, %lld promotions; %.2f s\n",
-                zaehlung.bretter, zaehlung.zuege, zaehlung.schach, zaehlung.matt, zaehlung.ohneKoenig,
-                zaehlung.mehrereKoenige, zaehlung.umwandlungen, dauer.count());
+    std::printf(
+        "%lld boards compared, %lld moves made on them, %lld sides in check, %lld mated, "
+        "%lld/%lld sides of the random boards with no/several kings, %lld promotions; %.2f s\n",
+        zaehlung.bretter, zaehlung.zuege, zaehlung.schach, zaehlung.matt, zaehlung.ohneKoenig, zaehlung.mehrereKoenige,
+        zaehlung.umwandlungen, dauer.count());
     // The generator must actually reach the cases that matter.
     EXPECT_GT(zaehlung.schach, 100);
     EXPECT_GT(zaehlung.matt, 0);

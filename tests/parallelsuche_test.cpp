@@ -11,16 +11,16 @@
 
 #include "brett.h"
 #include "einstellungen.h"
-#include "konsole.h"
-#include "spiel.h"
-#include "spur.h"
-#include "suche.h"
-#include "zuege.h"
 #include "hilfen/spieltest.h"
+#include "konsole.h"
 #include "pruefhilfen/bretter.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/stellungen.h"
 #include "pruefhilfen/transkripte.h"
+#include "spiel.h"
+#include "spur.h"
+#include "suche.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {

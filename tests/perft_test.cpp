@@ -8,8 +8,8 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
-#include "zuege.h"
 #include "pruefhilfen/perft.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {

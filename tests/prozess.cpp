@@ -68,7 +68,7 @@ Lauf starte(const Aufruf& aufruf)
     const auto anfang = Uhr::now();
     const auto frist = anfang + dauer(aufruf.sekunden);
     auto schreibenAb = anfang + dauer(aufruf.eingabeAbSekunden);  // the writer's next turn
-    auto lesenAb = anfang;                                      // the reader's next turn
+    auto lesenAb = anfang;                                        // the reader's next turn
     std::vector<char> puffer(65536);
     while (lies >= 0 || liesFehler >= 0) {
         const auto jetzt = Uhr::now();

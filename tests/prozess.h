@@ -11,9 +11,9 @@
 namespace wabe::test {
 
 struct Lauf {
-    std::string ausgabe;   // standard output
-    std::string fehler;    // standard error
-    int status = -1;       // exit status, or -1 when it did not exit normally
+    std::string ausgabe;     // standard output
+    std::string fehler;      // standard error
+    int status = -1;         // exit status, or -1 when it did not exit normally
     bool zeitUeber = false;  // killed after the time limit
 };
 

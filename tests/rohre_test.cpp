@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "hilfen/spieltest.h"
 #include "brett.h"
-#include "zuege.h"
+#include "hilfen/spieltest.h"
 #include "pruefhilfen/rohrspiel.h"
+#include "zuege.h"
 
 namespace wabe::test {
 namespace {

@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "brett.h"
-#include "suche.h"
-#include "zuege.h"
 #include "hilfen/spieltest.h"
 #include "pruefhilfen/signatur.h"
 #include "pruefhilfen/stellungen.h"
+#include "suche.h"
+#include "zuege.h"
 
 namespace wabe {
 namespace {

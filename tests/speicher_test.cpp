@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "brett.h"
-#include "hilfen/heapzaehler.h"
 #include "einstellungen.h"
+#include "hilfen/heapzaehler.h"
 #include "konsole.h"
-#include "spur.h"
-#include "suche.h"
 #include "pruefhilfen/bretter.h"
 #include "pruefhilfen/stellungen.h"
+#include "spur.h"
+#include "suche.h"
 
 namespace wabe {
 namespace {

@@ -10,11 +10,11 @@
 #include "anzeige.h"
 #include "brett.h"
 #include "einstellungen.h"
+#include "hilfen/spieltest.h"
 #include "konsole.h"
 #include "spiel.h"
 #include "spur.h"
 #include "zuege.h"
-#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -198,12 +198,15 @@ TEST_F(Spiel, VorschlagIstEinErlaubterZug)
     ASSERT_NE(zeile, std::string::npos) << text;
     int von = 0, nach = 0, wert = 0;
     char ende = 0;
-    ASSERT_EQ(std::sscanf(text.c_str() + zeile, "\nVorschlag des Computers: %d->%d (wert=%d)%c", &von, &nach, &wert, &ende), 4)
+    ASSERT_EQ(
+        std::sscanf(text.c_str() + zeile, "\nVorschlag des Computers: %d->%d (wert=%d)%c", &von, &nach, &wert, &ende),
+        4)
         << text;
     EXPECT_EQ(ende, '\n');
     Zugliste erlaubt;
     erlaubterzug(brett, we, erlaubt);
-    EXPECT_TRUE(std::any_of(erlaubt.begin(), erlaubt.end(), [&](const Zug& z) { return z.von == von && z.nach == nach; }))
+    EXPECT_TRUE(
+        std::any_of(erlaubt.begin(), erlaubt.end(), [&](const Zug& z) { return z.von == von && z.nach == nach; }))
         << von << "->" << nach;
 }
 

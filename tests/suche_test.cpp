@@ -8,13 +8,13 @@
 
 #include "brett.h"
 #include "einstellungen.h"
+#include "hilfen/spieltest.h"
 #include "konsole.h"
+#include "pruefhilfen/felder.h"
+#include "pruefhilfen/zufall.h"
 #include "spur.h"
 #include "suche.h"
 #include "zuege.h"
-#include "hilfen/spieltest.h"
-#include "pruefhilfen/felder.h"
-#include "pruefhilfen/zufall.h"
 
 namespace wabe {
 namespace {
@@ -29,10 +29,7 @@ using test::weissfarbe;
 
 class Suche : public test::Spieltest {
 protected:
-    static Brett stellung(const std::vector<Figur>& w, const std::vector<Figur>& f)
-    {
-        return brettAus(aufW() ? w : f);
-    }
+    static Brett stellung(const std::vector<Figur>& w, const std::vector<Figur>& f) { return brettAus(aufW() ? w : f); }
     // A search as the game runs it, on the console, with the settings as the
     // test has made them.
     Suchergebnis suche(const Brett& brett, Seite seite)
@@ -91,7 +88,8 @@ std::vector<Mattfall> mattfaelle()
 {
     const std::vector<Figur> swW = {{sw, k, 166}, {sw, b, 165}, {sw, b, 153}, {sw, b, 152}, {sw, b, 151}, {sw, b, 139}};
     const std::vector<Figur> weW = {{we, k, 1}, {we, b, 2}, {we, b, 14}, {we, b, 15}, {we, b, 16}, {we, b, 28}};
-    const std::vector<Figur> swF = {{sw, k, 234}, {sw, b, 233}, {sw, b, 200}, {sw, b, 199}, {sw, b, 223}, {sw, b, 222}, {sw, b, 211}};
+    const std::vector<Figur> swF = {{sw, k, 234}, {sw, b, 233}, {sw, b, 200}, {sw, b, 199},
+                                    {sw, b, 223}, {sw, b, 222}, {sw, b, 211}};
     const std::vector<Figur> weF = {{we, k, 1}, {we, b, 2}, {we, b, 35}, {we, b, 36}, {we, b, 13}, {we, b, 24}};
     auto mit = [](std::vector<Figur> vorne, const std::vector<Figur>& rest) {
         vorne.insert(vorne.end(), rest.begin(), rest.end());
@@ -134,7 +132,8 @@ TEST_F(Suche, MattzugSchneidetDieWurzelAb)
                                       "w best=30000 S 208->221 (0)\n";
     ASSERT_GE(spur.size(), ende.size());
     EXPECT_EQ(spur.substr(spur.size() - ende.size()), ende);
-    EXPECT_EQ(spur.find(" w matt  wert=30000 (1)\n"), spur.rfind(" w matt  wert=30000 (1)\n")) << "only one mate valued";
+    EXPECT_EQ(spur.find(" w matt  wert=30000 (1)\n"), spur.rfind(" w matt  wert=30000 (1)\n"))
+        << "only one mate valued";
     EXPECT_NE(spur.find(" w matt  wert=30000 (1)\n"), std::string::npos);
 }
 
@@ -316,8 +315,8 @@ TEST_F(Suche, SpurEinerKleinenStellung)
 {
     e.ansi = false;
     e.dbg = true;
-    const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}},
-                                 {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
+    const Brett brett =
+        stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
     const std::string spurW =
         " s (0) :: [z(b,79,66),z(b,79,65),z(b,17,4),z(b,17,3)]\n"
         "sB  79-> 66 (0)\n"
@@ -402,7 +401,8 @@ TEST_F(Suche, SpurFaerbtSeitenbuchstabenUndFortschritt)
 TEST_F(Suche, OhneSpurNurFortschritt)
 {
     e.ansi = false;
-    const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
+    const Brett brett =
+        stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
     (void)computerzug(brett, sw);
     EXPECT_EQ(konsole::nimmAusgabe(), aufW() ? " !\"!!!" : " !\"!!");
 }
@@ -414,7 +414,8 @@ TEST_F(Suche, ZaehltJedenAufrufDerBewertungMitWurzel)
     // f: root, 4 children, 2+1 under 49->26, 1 under 95->72, 1 under
     // 108->85, none under the stalemate: 1+4+3+1+1 = 10.
     e.ansi = false;
-    const Brett brett = stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
+    const Brett brett =
+        stellung({{sw, b, 79}, {we, b, 38}, {sw, b, 17}}, {{sw, b, 49}, {sw, b, 95}, {we, b, 74}, {sw, b, 108}});
     (void)computerzug(brett, sw);
     EXPECT_EQ(knoten, aufW() ? 11 : 10);
 }
@@ -448,17 +449,20 @@ TEST(SucheMitUndOhneSpur, KommenZumSelbenZugWertUndFortschritt)
     std::vector<Feld> felder = pruef::alleFelder();
     long long gesamt = 0;
     for (int fall = 0; fall < 60; ++fall) {
-        for (std::size_t i = felder.size() - 1; i > 0; --i) std::swap(felder[i], felder[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
+        for (std::size_t i = felder.size() - 1; i > 0; --i)
+            std::swap(felder[i], felder[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
         std::vector<Figur> figuren;
         const int koenige = fall % 3;  // none, one or two a side
-        for (int k = 0; k < 2 * koenige; ++k) figuren.push_back({k % 2 ? sw : we, Figurtyp::k, felder[static_cast<std::size_t>(k)]});
+        for (int k = 0; k < 2 * koenige; ++k)
+            figuren.push_back({k % 2 ? sw : we, Figurtyp::k, felder[static_cast<std::size_t>(k)]});
         const int anzahl = 12 + z.bis(fall % 4 == 3 ? 40 : 20);
         for (std::size_t i = figuren.size(); static_cast<int>(i) < anzahl; ++i) {
             const auto typ = static_cast<Figurtyp>(z.bis(5));
             const Figur f{z.bis(2) ? sw : we, typ, felder[i]};
             if (bauernumwandlung(f.seite, f.typ, f.feld) == f.typ) figuren.push_back(f);
         }
-        for (std::size_t i = figuren.size() - 1; i > 0; --i) std::swap(figuren[i], figuren[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
+        for (std::size_t i = figuren.size() - 1; i > 0; --i)
+            std::swap(figuren[i], figuren[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
         const Brett brett = brettAus(figuren);
         const Seite seite = z.bis(2) ? sw : we;
         Fortschritte mit, ohne;

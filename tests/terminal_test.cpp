@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
-#include <string_view>
-#include <vector>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "prozess.h"
 
@@ -75,7 +75,10 @@ public:
 
     bool laeuft() const { return meister_ >= 0 && kind_ > 0; }
 
-    void tippe(std::string_view text) { ASSERT_EQ(write(meister_, text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+    void tippe(std::string_view text)
+    {
+        ASSERT_EQ(write(meister_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
 
     // Reads what the screen shows until `muster` appears after position `ab`
     // or the time is up; yields the position just after the pattern.

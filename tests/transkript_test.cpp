@@ -60,8 +60,8 @@ TEST_P(Transkript, SchreibtGenauDieErwarteteAusgabe)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Transkript, ::testing::ValuesIn(faelle()),
                          [](const ::testing::TestParamInfo<Fall>& fall) {
-                             std::string name = std::string(1, fall.param.variante) + "_" +
-                                                fall.param.datei.basis.filename().string();
+                             std::string name =
+                                 std::string(1, fall.param.variante) + "_" + fall.param.datei.basis.filename().string();
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

@@ -19,10 +19,10 @@ constexpr int zu = 20000;
 struct Schritt {
     enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse };
     Art art;
-    int wer = 0;   // naechstes: the thread asking
-    int kind = 0;  // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none
-    int wert = 0;  // beendet: the value; naechstes: expected alpha
-    int beta = 0;  // naechstes: expected beta
+    int wer = 0;                // naechstes: the thread asking
+    int kind = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none
+    int wert = 0;               // beendet: the value; naechstes: expected alpha
+    int beta = 0;               // naechstes: expected beta
     std::vector<int> abrufe{};  // threads called off by this step
     std::string stande{};       // afterwards, one letter a move: o l a f u (empty: not checked)
     bool schluss = false;       // uebernimm: the loop ends
@@ -36,7 +36,10 @@ Schritt fertig(int kind, int wert, std::vector<int> abrufe = {}, std::string sta
 {
     return {Schritt::beendet, 0, kind, wert, 0, std::move(abrufe), std::move(stande)};
 }
-Schritt gestoppt(int kind, std::string stande = "") { return {Schritt::gestoppt, 0, kind, 0, 0, {}, std::move(stande)}; }
+Schritt gestoppt(int kind, std::string stande = "")
+{
+    return {Schritt::gestoppt, 0, kind, 0, 0, {}, std::move(stande)};
+}
 Schritt zuGross(int kind, std::string stande = "") { return {Schritt::zuGross, 0, kind, 0, 0, {}, std::move(stande)}; }
 Schritt nimmUeber(bool schluss = false, std::string stande = "")
 {

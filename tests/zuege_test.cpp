@@ -8,9 +8,9 @@
 
 #include "brett.h"
 #include "hilfen/naiv.h"
+#include "hilfen/spieltest.h"
 #include "hilfen/texte.h"
 #include "zuege.h"
-#include "hilfen/spieltest.h"
 
 namespace wabe {
 namespace {
@@ -52,11 +52,12 @@ struct Zielfall {
 };
 
 const std::vector<Feld> wLaeufer69 = {81, 57, 84, 54, 96, 42, 93, 45, 33, 99, 114, 129, 39, 123, 150, 15};
-const std::vector<Feld> wTurm69 = {70, 68, 82, 56, 83, 55, 71, 72, 73, 74, 75, 67, 66, 65, 95, 108, 121, 134,
-                                   43, 30, 17, 4, 97, 111, 125, 139, 153, 41, 27};
-const std::vector<Feld> fLaeufer106 = {107, 105, 140, 72, 141, 71, 108, 109, 104, 103, 174, 208, 38, 4, 176, 211, 36, 1};
-const std::vector<Feld> fTurm106 = {117, 95, 118, 94, 129, 83, 128, 139, 150, 161, 84, 73, 62, 51,
-                                    130, 142, 154, 166, 82, 70, 58, 152, 175, 198, 221, 60, 37, 14};
+const std::vector<Feld> wTurm69 = {70,  68,  82,  56, 83, 55, 71, 72, 73,  74,  75,  67,  66, 65, 95,
+                                   108, 121, 134, 43, 30, 17, 4,  97, 111, 125, 139, 153, 41, 27};
+const std::vector<Feld> fLaeufer106 = {107, 105, 140, 72, 141, 71,  108, 109, 104,
+                                       103, 174, 208, 38, 4,   176, 211, 36,  1};
+const std::vector<Feld> fTurm106 = {117, 95,  118, 94,  129, 83, 128, 139, 150, 161, 84,  73, 62, 51,
+                                    130, 142, 154, 166, 82,  70, 58,  152, 175, 198, 221, 60, 37, 14};
 
 std::vector<Feld> verbunden(std::vector<Feld> a, const std::vector<Feld>& b)
 {
@@ -151,8 +152,8 @@ struct Folgefall {
     const char* figuren;
     const char* zuegeVorher;  // white's moves on that board
     Feld von;
-    Feld nach;                // then white plays this
-    const char* zuegeNachher; // white's moves after it
+    Feld nach;                 // then white plays this
+    const char* zuegeNachher;  // white's moves after it
 };
 
 const Folgefall folgefaelle[] = {
@@ -184,8 +185,8 @@ struct Stellungsfall {
     char brett;
     const char* name;
     const char* figuren;
-    bool schach;        // white's king attacked
-    const char* erlaubt; // white's legal moves, in order
+    bool schach;          // white's king attacked
+    const char* erlaubt;  // white's legal moves, in order
 };
 
 // clang-format off
@@ -290,7 +291,8 @@ TEST(Regeln, JedeArtGibtGenauDortSchachWoSieDenKoenigSchlagenKoennte)
 TEST(Regeln, EineSeiteOhneKoenigIstNieImSchachOderMatt)
 {
     // Black attacks everything white has, but white has no king.
-    const Brett brett = brettAus(aufstellung(variante.kennung == 'w' ? "wd69 sd70 sl57 sk56" : "wd106 sd107 st117 sk95"));
+    const Brett brett =
+        brettAus(aufstellung(variante.kennung == 'w' ? "wd69 sd70 sl57 sk56" : "wd106 sd107 st117 sk95"));
     auto pseudo = std::make_unique<Zugliste>();
     auto erlaubt = std::make_unique<Zugliste>();
     EXPECT_FALSE(imschach(brett, Seite::we));

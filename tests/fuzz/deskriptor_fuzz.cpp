@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "worte.h"
 #include "pruefhilfen/rohrspiel.h"
+#include "worte.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ wabe::pruef::Rohre rohre(std::string_view& daten)
     if (b[0] & 8) r.wecker = 40us + std::chrono::microseconds(b[3] & 0x3f) * 4;
     // A reader that goes away after 1 to 7 KB, in the middle of the game.
     if (const unsigned weg = (b[0] >> 4) & 7; weg != 0) r.lesenBis = weg * 1024;
-    r.schreibHappen = b[1];                          // 0: all at once, 1: a byte at a time
+    r.schreibHappen = b[1];                       // 0: all at once, 1: a byte at a time
     r.leseHappen = b[2] <= 1 ? b[2] : b[2] * 8u;  // 0: all there is, 1: a byte at a time
     r.schreibPause = pausen[(b[3] >> 6) & 3];
     r.lesePause = pausen[(b[0] >> 7) | ((b[3] >> 5) & 2)];

@@ -42,12 +42,10 @@ void vorlagen(FuzzedDataProvider& daten)
         case 0: wvorlage(vorlage); break;
         case 1: wvorlage(vorlage, {argument(daten, worte)}); break;
         case 2: wvorlage(vorlage, {argument(daten, worte), argument(daten, worte)}); break;
-        case 3:
-            wvorlage(vorlage, {argument(daten, worte), argument(daten, worte), argument(daten, worte)});
-            break;
+        case 3: wvorlage(vorlage, {argument(daten, worte), argument(daten, worte), argument(daten, worte)}); break;
         default:
-            wvorlage(vorlage, {argument(daten, worte), argument(daten, worte), argument(daten, worte),
-                               argument(daten, worte)});
+            wvorlage(vorlage,
+                     {argument(daten, worte), argument(daten, worte), argument(daten, worte), argument(daten, worte)});
             break;
         }
     }
@@ -60,7 +58,8 @@ void vorlagen(FuzzedDataProvider& daten)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t laenge)
 {
     FuzzedDataProvider daten(bytes, laenge);
-    const std::vector<std::uint8_t> schritte = daten.ConsumeBytes<std::uint8_t>(daten.ConsumeIntegralInRange<std::size_t>(1, 24));
+    const std::vector<std::uint8_t> schritte =
+        daten.ConsumeBytes<std::uint8_t>(daten.ConsumeIntegralInRange<std::size_t>(1, 24));
     const bool mitVorlagen = daten.ConsumeBool();
 
     // The templates come first and from the front of the data, so that the

@@ -19,8 +19,8 @@
 namespace wabe::fuzz {
 
 inline constexpr std::array<std::string_view, 22> tabellenworte = {
-    "x",    "a0", "atest", "mm",   "cm", "s",  "debug", "noansi", "help", "mc", "cc",
-    "anormal", "", "ansi", "MM", "Help", "a1", "5", "CC", "end", "x ", "-"};
+    "x",       "a0", "atest", "mm", "cm",   "s",  "debug", "noansi", "help", "mc", "cc",
+    "anormal", "",   "ansi",  "MM", "Help", "a1", "5",     "CC",     "end",  "x ", "-"};
 
 inline std::vector<std::string> aufrufworte(std::string_view& daten)
 {

@@ -16,7 +16,8 @@ std::vector<Figur> aufstellung(std::string_view text)
         const std::size_t typ = std::string_view("bsltdk").find(wort.size() > 1 ? wort[1] : '?');
         if (wort.size() < 3 || (wort[0] != 'w' && wort[0] != 's') || typ == std::string_view::npos)
             throw std::invalid_argument("piece word " + wort);
-        figuren.push_back(Figur{wort[0] == 'w' ? Seite::we : Seite::sw, static_cast<Figurtyp>(typ), std::stoi(wort.substr(2))});
+        figuren.push_back(
+            Figur{wort[0] == 'w' ? Seite::we : Seite::sw, static_cast<Figurtyp>(typ), std::stoi(wort.substr(2))});
     }
     return figuren;
 }
