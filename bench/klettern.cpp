@@ -25,14 +25,15 @@
 // value, wall and CPU time.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "aufruf.h"
 #include "brett.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/schwer.h"
@@ -203,13 +204,6 @@ void drucke(const std::vector<Figur>& figuren, long long positionen)
     zeile(figuren);
 }
 
-long zahl(const char* wort, long vorgabe)
-{
-    char* ende = nullptr;
-    const long n = std::strtol(wort, &ende, 10);
-    return ende == wort || *ende != '\0' || n < 0 ? vorgabe : n;
-}
-
 int messe(int faeden)
 {
     KeineAusgabe still;
@@ -239,32 +233,32 @@ int messe(int faeden)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string_view(argv[1]) == "geklettert") {
-        const int faeden = argc > 2 && std::string_view(argv[2]).starts_with("faeden=") ? std::atoi(argv[2] + 7) : 1;
-        if (argc > 3 || faeden < 1 || faeden > 256) {
+    const std::vector<std::string_view> worte(argv + 1, argv + argc);
+    if (!worte.empty() && worte.front() == "geklettert") {
+        const std::optional<bench::Werkzeugworte> w = bench::werkzeugworte({worte.begin() + 1, worte.end()}, false);
+        if (!w || w->faeden.size() > 1) {
             std::fprintf(stderr, "usage: %s geklettert [faeden=N]\n", argv[0]);
             return 2;
         }
-        return messe(faeden);
+        return messe(w->faeden.empty() ? 1 : w->faeden.front());
     }
+    constexpr long groesste = std::numeric_limits<long>::max();
     std::uint64_t saat = 1;
     long schritte = 200;
     long long bis = 0;
     int stelle = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view wort = argv[i];
+    for (const std::string_view wort : worte) {
+        std::optional<long> n;
         if (wort.starts_with("bis=")) {
-            bis = zahl(argv[i] + 4, -1);
+            if ((n = bench::zahlAus(wort.substr(4), 0, groesste))) bis = *n;
         } else if (stelle == 0) {
-            saat = static_cast<std::uint64_t>(zahl(argv[i], -1));
+            if ((n = bench::zahlAus(wort, 0, groesste))) saat = static_cast<std::uint64_t>(*n);
             ++stelle;
         } else if (stelle == 1) {
-            schritte = zahl(argv[i], -1);
+            if ((n = bench::zahlAus(wort, 0, groesste))) schritte = *n;
             ++stelle;
-        } else {
-            schritte = -1;
         }
-        if (bis < 0 || schritte < 0 || static_cast<long>(saat) < 0) {
+        if (!n) {
             std::fprintf(stderr, "usage: %s [SEED] [STEPS] [bis=POSITIONS]\n", argv[0]);
             return 2;
         }
