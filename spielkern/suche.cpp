@@ -192,6 +192,10 @@ Sucher::Mannschaft* Sucher::helfer()
 Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
 {
     const long long anfang = knoten_++;
+    // The last search may have left this thread's tree search writing into a
+    // recording; a root without a move writes its line here, before any
+    // child is searched.
+    baum_->ausgabeNach(ausgabe_);
     Zugliste& liste = baum_->liste(0);
     erlaubterzug(brett, seite, liste);
     const Zugliste& zuege = liste;

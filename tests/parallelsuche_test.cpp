@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -108,6 +109,33 @@ TEST_P(Parallelsuche, SchreibtWaehltUndZaehltWieEinFaden)
 
 INSTANTIATE_TEST_SUITE_P(MitUndOhneSpur, Parallelsuche, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "debug" : "still"; });
+
+// A search whose root has no move writes its trace line where the game
+// shows it, also right after a search in which the searching thread searched
+// ahead into a recording. The bench positions' searches are big enough for
+// helpers; which thread searched last is chance, so it is tried many times.
+TEST(Parallelsuche, MattAnDerWurzelNachEinerGeteiltenSucheStehtInDerSpur)
+{
+    const std::vector<Stellung> bench = pruef::alsBretter(pruef::benchstellungen());
+    std::optional<Stellung> matt;
+    Zugliste zuege;
+    for (const Stellung& s : zufallsstellungen(24)) {
+        erlaubterzug(s.brett, s.seite, zuege);
+        if (zuege.empty()) matt = s;
+    }
+    ASSERT_TRUE(matt) << "the random boards hold one without a legal move";
+    std::vector<Stellung> folge;
+    for (int i = 0; i < 6; ++i)
+        for (const Stellung& s : bench) {
+            folge.push_back(s);
+            folge.push_back(*matt);
+        }
+    const std::vector<Lauf> allein = suche(folge, 1, true);
+    ASSERT_FALSE(allein[1].ausgabe.empty());
+    const std::vector<Lauf> laeufe = suche(folge, 2, true);
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        EXPECT_EQ(laeufe[i].ausgabe, allein[i].ausgabe) << folge[i].name << ", search " << i;
+}
 
 // The random boards must give the search something to do in parallel: many
 // root moves, and windows that change, so that work is really thrown away.
