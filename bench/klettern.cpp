@@ -47,16 +47,11 @@ using namespace wabe;
 using pruef::Zufall;
 
 // Counts the cut-offs of the search by the field the cutting move came from.
-class Schnittzaehler final : public Suchausgabe {
+class Schnittzaehler final : public KeineAusgabe {
 public:
     std::map<int, long long> jeFeld;
-    void fortschritt(Seite, int) override {}
-    void dbgliste(Seite, std::span<const Zug>, int) override {}
-    void dbgzug(Seite, Zug, int) override {}
-    void dbgwert(std::string_view, int, int) override {}
     void dbgalphaschnitt(Zug z, int, int, int) override { ++jeFeld[z.von]; }
     void dbgbetaschnitt(Zug z, int, int, int) override { ++jeFeld[z.von]; }
-    void dbgbester(Seite, Zug, int, int) override {}
 };
 
 struct Bewertet {

@@ -27,8 +27,9 @@ protected:
     ~Suchausgabe() = default;
 };
 
-// Output that goes nowhere: for measuring the search and for tools.
-class KeineAusgabe final : public Suchausgabe {
+// Output that goes nowhere: for measuring the search and for tools. An
+// output that listens to a few calls only derives from it.
+class KeineAusgabe : public Suchausgabe {
 public:
     void fortschritt(Seite, int) override {}
     void dbgliste(Seite, std::span<const Zug>, int) override {}

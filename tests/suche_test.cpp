@@ -421,7 +421,7 @@ TEST_F(Suche, ZaehltJedenAufrufDerBewertungMitWurzel)
 }
 
 // The progress marks, one thread, nothing else.
-class Fortschritte final : public Suchausgabe {
+class Fortschritte final : public KeineAusgabe {
 public:
     std::string marken;
     void fortschritt(Seite seite, int tiefe) override
@@ -429,12 +429,6 @@ public:
         marken += seite == Seite::we ? 'w' : 's';
         marken += static_cast<char>('0' + tiefe);
     }
-    void dbgliste(Seite, std::span<const Zug>, int) override {}
-    void dbgzug(Seite, Zug, int) override {}
-    void dbgwert(std::string_view, int, int) override {}
-    void dbgalphaschnitt(Zug, int, int, int) override {}
-    void dbgbetaschnitt(Zug, int, int, int) override {}
-    void dbgbester(Seite, Zug, int, int) override {}
 };
 
 // Without the trace the search takes short cuts: it generates an expanded
