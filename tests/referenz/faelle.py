@@ -19,9 +19,15 @@ ZIEL = os.path.join(os.path.dirname(HIER), 'transcripts')
 REF = os.path.join(HIER, 'wabe_referenz.py')
 
 FAELLE = []  # (variant, name, args, input bytes)
+GESCHRIEBEN = False  # main() has run: a case defined after it would never be written
 
 
 def fall(variante, name, args, eingabe=b''):
+    if GESCHRIEBEN:
+        raise SystemExit('faelle.py: case %s/%s is defined after main() has run, so it would never '
+                         'be written: move it above main()' % (variante, name))
+    if any(v == variante and n == name for v, n, _, _ in FAELLE):
+        raise SystemExit('faelle.py: case %s/%s is defined twice' % (variante, name))
     if isinstance(eingabe, str):
         eingabe = eingabe.encode('latin-1')
     FAELLE.append((variante, name, list(args), eingabe))
@@ -208,7 +214,12 @@ def schreibe(variante, name, args, eingabe):
 
 
 def main():
+    global GESCHRIEBEN
+    GESCHRIEBEN = True
     nur = set(sys.argv[1:])
+    unbekannt = sorted(nur - {name for _, name, _, _ in FAELLE})
+    if unbekannt:
+        raise SystemExit('faelle.py: no case named %s (nothing written)' % ', '.join(unbekannt))
     for variante, name, args, eingabe in FAELLE:
         if nur and name not in nur:
             continue
