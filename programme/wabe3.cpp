@@ -9,9 +9,11 @@
 
 int main(int argc, char** argv)
 {
-    // A reader that goes away must not kill the game with a signal: the
-    // console notices the failed write and ends quietly.
+    // A reader that goes away, or an output file at its size limit, must not
+    // kill the game with a signal: the console notices the failed write and
+    // ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     wabe::konsole::verbindeStandard();
     wabe::spiel(wabe::aufrufworte(argc, argv));
     return 0;
