@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "konsole.h"
 
+#include <cerrno>
+#include <new>
+#include <unistd.h>
+
 #include "terminal.h"
 
 namespace wabe {
@@ -50,6 +54,23 @@ void verbindeSpeicher(std::string_view eingabe)
     leser::verbindeSpeicher(eingabe);
     ausgabeziel::verbindeSpeicher();
     terminal::trenne();
+}
+
+void endeMitFehler(std::string_view zeile, bool ausgabeLeeren)
+{
+    try {
+        if (ausgabeLeeren) ausgabeziel::leere(true);  // output to memory may need more of it
+    } catch (const std::bad_alloc&) {
+    }
+    if (!ausgabeziel::weg()) terminal::herrichten();
+    for (std::string_view rest : {zeile, std::string_view("\n")}) {
+        while (!rest.empty()) {
+            const ssize_t n = ::write(2, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
 }
 
 }  // namespace konsole

@@ -39,6 +39,12 @@ namespace konsole {
 void verbindeStandard();
 void verbindeDeskriptoren(int eingabe, int ausgabe);
 void verbindeSpeicher(std::string_view eingabe);
+// For an end the game cannot reach on its own, such as memory running out:
+// the output so far is made visible as far as that needs no memory (unless
+// `ausgabeLeeren` is false, as where another thread may be writing it), the
+// terminal is left in order, and `zeile` and a line end go to standard
+// error. Allocates nothing; the caller then ends the program.
+void endeMitFehler(std::string_view zeile, bool ausgabeLeeren);
 }  // namespace konsole
 
 }  // namespace wabe

@@ -4,11 +4,13 @@
 // address space, no second thread, a small stack, an output file that may
 // not grow. The computer then searches with fewer helpers or none, and the
 // game is the same to the last byte: same output, exit status 0, nothing on
-// standard error.
+// standard error. A limit that leaves no room to play ends the program
+// cleanly, never with a signal or a core.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,14 +88,28 @@ bool istAnfang(const std::string& teil, const std::string& ganz)
     return teil.size() <= ganz.size() && ganz.compare(0, teil.size(), teil) == 0;
 }
 
+// A clean end where the program cannot play on: what it wrote is a beginning
+// of the game, one line on standard error says why, the status is not 0, and
+// no signal ended it.
+void sauberBeendet(const Lauf& lauf, const Lauf& soll, const std::string& wo)
+{
+    EXPECT_FALSE(lauf.zeitUeber) << wo;
+    EXPECT_EQ(lauf.endsignal, 0) << wo;
+    EXPECT_GT(lauf.status, 0) << wo;
+    EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << wo << ": " << lauf.fehler;
+    EXPECT_TRUE(!lauf.fehler.empty() && lauf.fehler.back() == '\n') << wo << ": " << lauf.fehler;
+    EXPECT_TRUE(istAnfang(lauf.ausgabe, soll.ausgabe)) << wo << ": " << lauf.ausgabe.size() << " bytes";
+}
+
 class Grenzen : public ::testing::TestWithParam<char> {};
 
 constexpr std::size_t dateigrenze = 100000;
 
 // What a run under a limit must show.
 enum class Soll {
-    gleich,     // the same game
-    dateiVoll,  // the output file as full as the limit lets it be, with a beginning of the game, and a quiet end
+    gleich,         // the same game
+    dateiVoll,      // the output file as full as the limit lets it be, with a beginning of the game, and a quiet end
+    gleichOderEnde  // the same game, or a clean end
 };
 
 struct Grenzfall {
@@ -108,6 +124,11 @@ const std::vector<Grenzfall> grenzfaelle = {
     // The write that would pass the limit fails (SIGXFSZ is ignored), and
     // the game ends as it does when its reader goes away.
     {"datei", {"--fsize=" + std::to_string(dateigrenze)}, Soll::dateiVoll},
+    // Too little to map the libraries; too little for the game's first
+    // allocations, by address space and by data segment.
+    {"adressraum_2mb", {"--as=2097152"}, Soll::gleichOderEnde},
+    {"adressraum_6mb", {"--as=6291456"}, Soll::gleichOderEnde},
+    {"daten_512k", {"--data=524288"}, Soll::gleichOderEnde},
 };
 
 TEST_P(Grenzen, JedeGrenzeEndetSauber)
@@ -129,9 +150,39 @@ TEST_P(Grenzen, JedeGrenzeEndetSauber)
             EXPECT_EQ(lauf.ausgabe.size(), dateigrenze) << wo;
             EXPECT_TRUE(istAnfang(lauf.ausgabe, soll.ausgabe)) << wo;
             break;
+        case Soll::gleichOderEnde:
+            if (lauf.status == 0) gleich(lauf, soll, wo);
+            else sauberBeendet(lauf, soll, wo);
+            break;
         }
     }
     std::remove(datei.c_str());
+}
+
+// Memory that runs out at any moment, as malloc sees it: from its n-th call
+// on, every call fails. The game is played to its end, or it ends cleanly
+// with the program's own line. The steps grow by half; once a game is played
+// to its end, there is nothing left to fail.
+TEST_P(Grenzen, SpeicherGehtAus)
+{
+    if (mitSanitizer) GTEST_SKIP() << "the sanitizers bring a malloc of their own";
+    const char variante = GetParam();
+    const Lauf soll = unbegrenzt(variante);
+    const std::string meldung = std::string("wabe3") + variante + ": nicht genug Speicher\n";
+    int beendet = 0;
+    for (long n = 1; n < 1000000; n += (n + 1) / 2) {
+        const std::string wo = "from malloc call " + std::to_string(n);
+        const Lauf lauf = starteUeber(
+            variante, {"/usr/bin/env", "LD_PRELOAD=" WABE_SPEICHERENDE, "WABE_MALLOC_AB=" + std::to_string(n)});
+        if (lauf.status == 0) {
+            gleich(lauf, soll, wo);
+            break;
+        }
+        sauberBeendet(lauf, soll, wo);
+        EXPECT_EQ(lauf.fehler, meldung) << wo;
+        ++beendet;
+    }
+    EXPECT_GT(beendet, 0) << "malloc never failed: the library was not loaded";
 }
 
 // From too little room for a helper's recordings, through room for them but
