@@ -83,7 +83,7 @@ bool verbunden() { return terminalFd >= 0; }
 
 void schuetzeVorSignalen()
 {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction bisher = {};
         if (::sigaction(signal, nullptr, &bisher) != 0 || bisher.sa_handler == SIG_IGN) continue;
         struct sigaction neu = {};

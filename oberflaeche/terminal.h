@@ -17,9 +17,9 @@ void verbinde(int eingabe, int ausgabe);
 void trenne();  // the output is no terminal
 bool verbunden();
 
-// SIGINT and SIGTERM first put the terminal in order and then end the
-// program as they would have without this. A signal that whoever started
-// the program ignored stays ignored.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT first put the terminal in order and
+// then end the program as they would have without this. A signal that
+// whoever started the program ignored stays ignored.
 void schuetzeVorSignalen();
 
 // Around each write to `fd`: before it, what may reach the screen is noted on
