@@ -2,50 +2,21 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The console layer: every character the game exchanges with the terminal
 // passes through here. Output goes to standard output only, buffered, and is
-// made visible before the program waits for input and when it ends.
+// made visible before the program waits for input and when it ends. The rest
+// of the program includes this header; its parts are the template writer
+// (vorlage.h), the input and token reader (leser.h), the output destinations
+// (ausgabeziel.h) and the terminal (terminal.h).
 #pragma once
 
-#include <cstddef>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ausgabeziel.h"
+#include "leser.h"
+#include "vorlage.h"
+
 namespace wabe {
-
-void wtext(std::string_view wort);
-void wtext(long long zahl);
-void wzeilenende();
-void wzeichen(int zeichencode);
-
-// One argument of an output template: an integer (for %d) or a word (for %s).
-struct Vorlagenwert {
-    Vorlagenwert(long long z) : zahl(z) {}
-    Vorlagenwert(int z) : zahl(z) {}
-    Vorlagenwert(std::string_view w) : istWort(true), wort(w) {}
-    Vorlagenwert(const char* w) : istWort(true), wort(w) {}
-    bool istWort = false;
-    long long zahl = 0;
-    std::string_view wort;
-};
-
-// Writes a template: %d, %Nd, %s, %Ns and %% convert, ~n and ~Nn write line
-// ends, every other character stands for itself.
-void wvorlage(std::string_view vorlage, std::initializer_list<Vorlagenwert> werte = {});
-
-// Token reading. A read that finds no token of its kind yields nothing and
-// leaves the character that stopped it unread. Numbers are decimal; one too
-// large for an int saturates. A quoted word must close on its own line: when
-// a line end or the end of input comes first, the read yields nothing, and a
-// line end stays unread.
-[[nodiscard]] std::optional<int> zahleingabe();
-[[nodiscard]] std::optional<std::string> worteingabe();
-// True when nothing but blanks is left of the input.
-bool eingabeende();
-// Discards the unread rest of the current line, its line end included; false
-// when there was nothing left to discard because the input has ended.
-bool zeileverwerfen();
 
 // Makes all output visible and ends the program (exit status 0).
 [[noreturn]] void programmende();
@@ -55,29 +26,25 @@ bool zeileverwerfen();
 std::string anfangsbuchstabe(std::string_view wort);
 std::string grossform(std::string_view wort);
 
-// Thrown by `programmende` and caught by the entry point, so that every end of
-// the program, however deep in the game it happens, unwinds to one place.
-struct Programmende {};
-
 // Where the console reads and writes. The programs use the standard streams;
 // tests, fuzzers and benchmarks read from memory and collect or drop output,
 // or play on descriptors of their own (the signals are left alone then).
 // A descriptor in non-blocking mode is waited for instead of being taken for
 // the end of input or for a reader that went away. When standard output is a
 // terminal, every end of the program leaves it in the default rendition with
-// the cursor at the start of a line, and so do SIGINT and SIGTERM, after
-// which the signal ends the program as it would have without this. Output to
-// anything else is not changed by a byte.
+// the cursor at the start of a line, and so do SIGINT, SIGTERM, SIGHUP and
+// SIGQUIT, after which the signal ends the program as it would have without
+// this. Output to anything else is not changed by a byte.
 namespace konsole {
 void verbindeStandard();
 void verbindeDeskriptoren(int eingabe, int ausgabe);
 void verbindeSpeicher(std::string_view eingabe);
-void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead of collecting it
-// With memory input: after about this many bytes of output the program ends
-// as it does when its reader goes away (a computer-only game ends no other way).
-void begrenzeAusgabe(std::size_t bytes);
-std::string nimmAusgabe();  // the collected output so far, handed over and cleared
-void leere();               // makes pending output visible
+// For an end the game cannot reach on its own, such as memory running out:
+// the output so far is made visible as far as that needs no memory (unless
+// `ausgabeLeeren` is false, as where another thread may be writing it), the
+// terminal is left in order, and `zeile` and a line end go to standard
+// error. Allocates nothing; the caller then ends the program.
+void endeMitFehler(std::string_view zeile, bool ausgabeLeeren);
 }  // namespace konsole
 
 }  // namespace wabe

@@ -3,16 +3,58 @@
 // The entry point of both programs; which board it plays is decided by the
 // variant it is linked with.
 #include <csignal>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <exception>
+#include <new>
+#include <typeinfo>
 
 #include "konsole.h"
 #include "spiel.h"
 
+namespace {
+
+// When memory runs out, the output so far stays a correct beginning of the
+// game, and one line says why it ends there.
+void ohneSpeicher(bool ausgabeLeeren)
+{
+    char meldung[] = "wabe3?: nicht genug Speicher";
+    meldung[5] = wabe::variante.kennung;
+    wabe::konsole::endeMitFehler(meldung, ausgabeLeeren);
+}
+
+// An exception that found no memory for itself ends the program here, with
+// none under way; so does a std::bad_alloc that reached a place no exception
+// may leave, such as a helper thread. The program has no other way here:
+// it starts its threads without std::thread and rethrows only in handlers.
+// Any thread may come here while another writes, so the buffered output
+// stays where it is.
+[[noreturn]] void beimTerminate()
+{
+    const std::type_info* art = abi::__cxa_current_exception_type();
+    if (art == nullptr || *art == typeid(std::bad_alloc) || *art == typeid(std::bad_array_new_length)) {
+        ohneSpeicher(false);
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::abort();
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    // A reader that goes away must not kill the game with a signal: the
-    // console notices the failed write and ends quietly.
+    // A reader that goes away, or an output file at its size limit, must not
+    // kill the game with a signal: the console notices the failed write and
+    // ends quietly.
     std::signal(SIGPIPE, SIG_IGN);
-    wabe::konsole::verbindeStandard();
-    wabe::spiel(wabe::aufrufworte(argc, argv));
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::set_terminate(beimTerminate);
+    try {
+        wabe::konsole::verbindeStandard();
+        wabe::spiel(wabe::aufrufworte(argc, argv));
+    } catch (const std::bad_alloc&) {
+        ohneSpeicher(true);
+        return EXIT_FAILURE;
+    }
     return 0;
 }

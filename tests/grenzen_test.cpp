@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The programs under the limits shared hosts and containers set: little
-// address space, no second thread. The computer then searches with fewer
-// helpers or none, and the game is the same to the last byte: same output,
-// exit status 0, nothing on standard error.
+// address space, no second thread, a small stack, an output file that may
+// not grow. The computer then searches with fewer helpers or none, and the
+// game is the same to the last byte: same output, exit status 0, nothing on
+// standard error. A limit that leaves no room to play ends the program
+// cleanly, never with a signal or a core.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,22 +49,29 @@ Lauf unbegrenzt(char variante)
     return starte(a);
 }
 
-// The program started through prlimit (util-linux), which sets the limits
-// on itself and then becomes the program.
-Lauf begrenzt(char variante, std::vector<std::string> grenzen, std::vector<std::string> vorher = {})
+// The program started through other programs, each of which sets something
+// up and then becomes the next; `vorsatz` is their words, in order.
+Lauf starteUeber(char variante, std::vector<std::string> vorsatz, const std::string& ausgabeDatei = "")
 {
     Aufruf a;
-    a.programm = vorher.empty() ? "/usr/bin/prlimit" : vorher.front();
+    a.programm = vorsatz.front();
     a.eingabe = gedraengt(variante);
-    if (!vorher.empty()) {
-        a.worte.assign(vorher.begin() + 1, vorher.end());
-        a.worte.push_back("/usr/bin/prlimit");
-    }
-    a.worte.insert(a.worte.end(), grenzen.begin(), grenzen.end());
-    a.worte.push_back("--");
+    a.ausgabeDatei = ausgabeDatei;
+    a.worte.assign(vorsatz.begin() + 1, vorsatz.end());
     a.worte.push_back(programm(variante));
     a.worte.insert(a.worte.end(), worte.begin(), worte.end());
     return starte(a);
+}
+
+// The program started through prlimit (util-linux), which sets the limits
+// on itself and then becomes the program.
+Lauf begrenzt(char variante, std::vector<std::string> grenzen, std::vector<std::string> vorher = {},
+              const std::string& ausgabeDatei = "")
+{
+    vorher.push_back("/usr/bin/prlimit");
+    vorher.insert(vorher.end(), grenzen.begin(), grenzen.end());
+    vorher.push_back("--");
+    return starteUeber(variante, vorher, ausgabeDatei);
 }
 
 void gleich(const Lauf& lauf, const Lauf& soll, const std::string& wo)
@@ -72,7 +83,107 @@ void gleich(const Lauf& lauf, const Lauf& soll, const std::string& wo)
         << wo << ": " << lauf.ausgabe.size() << " bytes instead of " << soll.ausgabe.size();
 }
 
+bool istAnfang(const std::string& teil, const std::string& ganz)
+{
+    return teil.size() <= ganz.size() && ganz.compare(0, teil.size(), teil) == 0;
+}
+
+// A clean end where the program cannot play on: what it wrote is a beginning
+// of the game, one line on standard error says why, the status is not 0, and
+// no signal ended it.
+void sauberBeendet(const Lauf& lauf, const Lauf& soll, const std::string& wo)
+{
+    EXPECT_FALSE(lauf.zeitUeber) << wo;
+    EXPECT_EQ(lauf.endsignal, 0) << wo;
+    EXPECT_GT(lauf.status, 0) << wo;
+    EXPECT_EQ(std::count(lauf.fehler.begin(), lauf.fehler.end(), '\n'), 1) << wo << ": " << lauf.fehler;
+    EXPECT_TRUE(!lauf.fehler.empty() && lauf.fehler.back() == '\n') << wo << ": " << lauf.fehler;
+    EXPECT_TRUE(istAnfang(lauf.ausgabe, soll.ausgabe)) << wo << ": " << lauf.ausgabe.size() << " bytes";
+}
+
 class Grenzen : public ::testing::TestWithParam<char> {};
+
+constexpr std::size_t dateigrenze = 100000;
+
+// What a run under a limit must show.
+enum class Soll {
+    gleich,         // the same game
+    dateiVoll,      // the output file as full as the limit lets it be, with a beginning of the game, and a quiet end
+    gleichOderEnde  // the same game, or a clean end
+};
+
+struct Grenzfall {
+    const char* name;
+    std::vector<std::string> grenzen;  // prlimit's words
+    Soll soll;
+};
+
+const std::vector<Grenzfall> grenzfaelle = {
+    // Nothing large lives on the stack, and the search is shallow.
+    {"stapel_64k", {"--stack=65536"}, Soll::gleich},
+    // The write that would pass the limit fails (SIGXFSZ is ignored), and
+    // the game ends as it does when its reader goes away.
+    {"datei", {"--fsize=" + std::to_string(dateigrenze)}, Soll::dateiVoll},
+    // Too little to map the libraries; too little for the game's first
+    // allocations, by address space and by data segment.
+    {"adressraum_2mb", {"--as=2097152"}, Soll::gleichOderEnde},
+    {"adressraum_6mb", {"--as=6291456"}, Soll::gleichOderEnde},
+    {"daten_512k", {"--data=524288"}, Soll::gleichOderEnde},
+};
+
+TEST_P(Grenzen, JedeGrenzeEndetSauber)
+{
+    if (mitSanitizer) GTEST_SKIP() << "the sanitizers need far more room than any limit here";
+    const char variante = GetParam();
+    const Lauf soll = unbegrenzt(variante);
+    ASSERT_EQ(soll.status, 0);
+    ASSERT_GT(soll.ausgabe.size(), 2 * dateigrenze);
+    const std::string datei = ::testing::TempDir() + "grenzen_" + std::to_string(getpid()) + "_" + variante;
+    for (const Grenzfall& f : grenzfaelle) {
+        const std::string wo = f.name;
+        const Lauf lauf = begrenzt(variante, f.grenzen, {}, f.soll == Soll::dateiVoll ? datei : "");
+        switch (f.soll) {
+        case Soll::gleich: gleich(lauf, soll, wo); break;
+        case Soll::dateiVoll:
+            EXPECT_EQ(lauf.status, 0) << wo;
+            EXPECT_EQ(lauf.fehler, "") << wo;
+            EXPECT_EQ(lauf.ausgabe.size(), dateigrenze) << wo;
+            EXPECT_TRUE(istAnfang(lauf.ausgabe, soll.ausgabe)) << wo;
+            break;
+        case Soll::gleichOderEnde:
+            if (lauf.status == 0) gleich(lauf, soll, wo);
+            else sauberBeendet(lauf, soll, wo);
+            break;
+        }
+    }
+    std::remove(datei.c_str());
+}
+
+// Memory that runs out at any moment, as malloc sees it: from its n-th call
+// on, every call fails. The game is played to its end, or it ends cleanly
+// with the program's own line. The steps grow by half; once a game is played
+// to its end, there is nothing left to fail.
+TEST_P(Grenzen, SpeicherGehtAus)
+{
+    if (mitSanitizer) GTEST_SKIP() << "the sanitizers bring a malloc of their own";
+    const char variante = GetParam();
+    const Lauf soll = unbegrenzt(variante);
+    const std::string meldung = std::string("wabe3") + variante + ": nicht genug Speicher\n";
+    int beendet = 0;
+    for (long n = 1; n < 1000000; n += (n + 1) / 2) {
+        const std::string wo = "from malloc call " + std::to_string(n);
+        const Lauf lauf = starteUeber(
+            variante, {"/usr/bin/env", "LD_PRELOAD=" WABE_SPEICHERENDE, "WABE_MALLOC_AB=" + std::to_string(n)});
+        if (lauf.status == 0) {
+            gleich(lauf, soll, wo);
+            break;
+        }
+        sauberBeendet(lauf, soll, wo);
+        EXPECT_EQ(lauf.fehler, meldung) << wo;
+        ++beendet;
+    }
+    EXPECT_GT(beendet, 0) << "malloc never failed: the library was not loaded";
+}
 
 // From too little room for a helper's recordings, through room for them but
 // not for its thread's stack, to room for everything: the program needs

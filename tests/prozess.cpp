@@ -39,6 +39,8 @@ Lauf starte(const Aufruf& aufruf)
     if (aufruf.eingabeZu) posix_spawn_file_actions_addclose(&aktionen, 0);
     else posix_spawn_file_actions_adddup2(&aktionen, ein[0], 0);
     if (aufruf.ausgabeZu) posix_spawn_file_actions_addclose(&aktionen, 1);
+    else if (!aufruf.ausgabeDatei.empty())
+        posix_spawn_file_actions_addopen(&aktionen, 1, aufruf.ausgabeDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     else posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
     posix_spawn_file_actions_adddup2(&aktionen, err[1], 2);
 
@@ -147,6 +149,13 @@ Lauf starte(const Aufruf& aufruf)
         usleep(1000);
     }
     lauf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    lauf.endsignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (!aufruf.ausgabeDatei.empty()) {
+        const int datei = open(aufruf.ausgabeDatei.c_str(), O_RDONLY | O_CLOEXEC);
+        for (ssize_t n; datei >= 0 && (n = read(datei, puffer.data(), puffer.size())) > 0;)
+            lauf.ausgabe.append(puffer.data(), static_cast<std::size_t>(n));
+        if (datei >= 0) close(datei);
+    }
     return lauf;
 }
 

@@ -14,6 +14,7 @@ struct Lauf {
     std::string ausgabe;     // standard output
     std::string fehler;      // standard error
     int status = -1;         // exit status, or -1 when it did not exit normally
+    int endsignal = 0;       // the signal that ended it, or 0
     bool zeitUeber = false;  // killed after the time limit
 };
 
@@ -27,6 +28,9 @@ struct Aufruf {
     std::optional<std::size_t> ausgabeBis;
     // When false, standard input is left open until the program ends.
     bool eingabeSchliessen = true;
+    // When set, standard output is this regular file, created or emptied
+    // first; what the program wrote there is the run's output.
+    std::string ausgabeDatei;
 
     // The program's own ends of its pipes, as a parent or a shell may leave
     // them: non-blocking, or not open at all.

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -59,6 +60,9 @@ public:
             if (sklave > 2) close(sklave);
             close(meister_);
             if (ohneSigint) signal(SIGINT, SIG_IGN);
+            // SIGQUIT ends it with a core dump, which nobody here reads.
+            const rlimit keinKern{0, 0};
+            setrlimit(RLIMIT_CORE, &keinKern);
             execv(argv[0], argv.data());
             _exit(127);
         }
@@ -190,6 +194,9 @@ const std::vector<Ende> enden = {
     {"sigint", {}, "", SIGINT, false, std::nullopt, SIGINT, "\x1b[0m\r\n"},
     {"sigint_ohne_farben", {"noansi"}, "", SIGINT, false, std::nullopt, SIGINT, "\r\n"},
     {"sigterm", {}, "", SIGTERM, false, std::nullopt, SIGTERM, "\x1b[0m\r\n"},
+    {"sighup", {}, "", SIGHUP, false, std::nullopt, SIGHUP, "\x1b[0m\r\n"},
+    {"sigquit", {}, "", SIGQUIT, false, std::nullopt, SIGQUIT, "\x1b[0m\r\n"},
+    {"sigquit_ohne_farben", {"noansi"}, "", SIGQUIT, false, std::nullopt, SIGQUIT, "\r\n"},
     // Ignored by whoever started the program, SIGINT stays ignored: the game
     // goes on to the end typed afterwards.
     {"sigint_ignoriert", {}, "", SIGINT, true, 0, 0, "end\r\n\x1b[0m"},
