@@ -29,6 +29,8 @@ struct Computerzug {
 // the side to move has none (mate or stalemate), which ends the game.
 using Suchergebnis = std::variant<Computerzug, Ende>;
 
+class Aufzeichnung;
+
 // One searcher serves a whole game: it owns the move lists of every depth
 // that can be expanded and counts the positions it has valued. Each search
 // is independent of the ones before.
@@ -47,8 +49,6 @@ using Suchergebnis = std::variant<Computerzug, Ende>;
 //
 // A search allocates nothing once the helpers it needs are there (the
 // recordings are of fixed size) and the plan has seen as many root moves.
-class Aufzeichnung;
-
 class Sucher final : private Faedenpool::Arbeit {
 public:
     // Every search writes to `ausgabe`, with the trace when it takes one.
