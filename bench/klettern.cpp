@@ -49,6 +49,7 @@ using pruef::Zufall;
 // Counts the cut-offs of the search by the field the cutting move came from.
 class Schnittzaehler final : public KeineAusgabe {
 public:
+    Schnittzaehler() : KeineAusgabe(true) {}
     std::map<int, long long> jeFeld;
     void dbgalphaschnitt(Zug z, int, int, int) override { ++jeFeld[z.von]; }
     void dbgbetaschnitt(Zug z, int, int, int) override { ++jeFeld[z.von]; }
@@ -66,7 +67,7 @@ Bewertet bewerte(const std::vector<Figur>& figuren, bool schnitte)
 {
     Schnittzaehler zaehler;
     KeineAusgabe still;
-    Sucher sucher(schnitte ? static_cast<Suchausgabe&>(zaehler) : still, schnitte, 1);
+    Sucher sucher(schnitte ? static_cast<Suchausgabe&>(zaehler) : still, 1);
     (void)sucher.computerzug(brettAus(figuren), Seite::we);
     return {sucher.knoten(), std::move(zaehler.jeFeld)};
 }
@@ -202,7 +203,7 @@ void drucke(const std::vector<Figur>& figuren, long long positionen)
 int messe(int faeden)
 {
     KeineAusgabe still;
-    Sucher sucher(still, false, faeden);
+    Sucher sucher(still, faeden);
     long long gesamt = 0;
     double cpu = 0;
     std::printf("board %c, %d thread%s\n", variante.kennung, faeden, faeden == 1 ? "" : "s");

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     using uhr = std::chrono::steady_clock;
     KeineAusgabe still;
-    Sucher sucher(still, false, a->worte.faedenOder());
+    Sucher sucher(still, a->worte.faedenOder());
     Brett brett = anfang(a->anfang);
     Seite seite = Seite::we;
     double sekunden = 0;

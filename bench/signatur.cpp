@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     }
     const int faeden = worte->faedenOder();
     KeineAusgabe still;
-    Sucher sucher(still, false, faeden);
+    Sucher sucher(still, faeden);
 
     long long gesamt = 0;
     double sekunden = 0;

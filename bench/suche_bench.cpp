@@ -32,7 +32,7 @@ void computerzuege(benchmark::State& state, const Stellung& s, int faeden = 1)
     const Brett brett = brettAus(s.figuren);
     state.SetLabel(std::string(s.name));
     KeineAusgabe still;
-    Sucher sucher(still, false, faeden);
+    Sucher sucher(still, faeden);
     for (auto _ : state) {
         Suchergebnis z = sucher.computerzug(brett, s.seite);
         benchmark::DoNotOptimize(z);

@@ -44,10 +44,7 @@ struct Kindsuche {
 
 class Wurzel {
 public:
-    Wurzel(const Brett& brett, Seite seite) : brett_(brett), seite_(seite), baum_(still_, false)
-    {
-        erlaubterzug(brett, seite, zuege_);
-    }
+    Wurzel(const Brett& brett, Seite seite) : brett_(brett), seite_(seite) { erlaubterzug(brett, seite, zuege_); }
     const Zugliste& zuege() const { return zuege_; }
     Kindsuche suche(int j, int alpha, int beta)
     {
@@ -55,9 +52,9 @@ public:
         if (const auto e = bekannt_.find(schluessel); e != bekannt_.end()) return e->second;
         Brett kind;
         (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
-        baum_.knoten = 0;
-        const int w = baum_.minimax(kind, gegner(seite_), alpha, beta, 1).wert;
-        return bekannt_[schluessel] = {w, baum_.knoten};
+        Baumsuche::Lauf lauf(still_);
+        const int w = baum_.minimax(lauf, kind, gegner(seite_), alpha, beta, 1).wert;
+        return bekannt_[schluessel] = {w, lauf.knoten};
     }
 
 private:
@@ -87,28 +84,25 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
         long long beginn = 0, ende = 0;
         Kindsuche ergebnis{};
     };
-    KeineAusgabe still;
     Wurzelplan plan(p);
-    plan.beginne(seite, wurzel.zuege(), 1);
+    plan.beginne(seite, wurzel.zuege(), p);
     long long jetzt = 0;
     auto sucheAllein = [&] {
         const Wurzelplan::Auftrag a = *plan.naechstes(Wurzelplan::sucher);
         const Kindsuche e = wurzel.suche(a.kind, a.fenster.alpha, a.fenster.beta);
         jetzt += e.kosten;
         plan.beendet(a.kind, e.wert, e.kosten);
-        return plan.uebernimm(still, false);
+        return Schleife::endet(plan.uebernimm());
     };
-    for (;;) {
-        if (p > 1 && 1 + jetzt >= helferAb) break;
+    while (!plan.helferDazu())
         if (sucheAllein()) return {jetzt, 0};
-    }
 
-    plan.setzeVorlauf(vorlaufJeFaden * p);
+    plan.teile(vorlaufJeFaden * p);
     std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
     for (;;) {
         if (faeden[0].kind < 0)
             while (plan.uebernehmbar())
-                if (plan.uebernimm(still, false)) return {jetzt, plan.verworfen()};
+                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen()};
         for (int t = 0; t < p; ++t) {
             Arbeit& f = faeden[static_cast<std::size_t>(t)];
             if (f.kind >= 0) continue;
@@ -164,7 +158,7 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
     Zugliste zuege;
     erlaubterzug(brett, seite, zuege);
     KeineAusgabe still;
-    Baumsuche baum(still, false);
+    Baumsuche baum;
     Zeitplan plan(p);
     Schleife wurzel{seite, alphaStart, betaStart};
     long long wurzelBereit = 0;  // when the window of the next root move is known
@@ -178,9 +172,9 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
         int wert = 0;
         long long fertig = 0;
         if (!zweiEbenen || antworten.empty()) {
-            baum.knoten = 0;
-            wert = baum.minimax(kind, am, alpha, beta, 1).wert;
-            fertig = plan.lege(wurzelBereit, baum.knoten);
+            Baumsuche::Lauf lauf(still);
+            wert = baum.minimax(lauf, kind, am, alpha, beta, 1).wert;
+            fertig = plan.lege(wurzelBereit, lauf.knoten);
         } else {
             // The reply loop as the search runs it, each reply a piece of its own.
             fertig = plan.lege(wurzelBereit, 1);
@@ -198,20 +192,20 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
                 } else {
                     Brett danach;
                     (void)ziehe(kind, z, danach);
-                    baum.knoten = 0;
-                    w = baum.minimax(danach, seite, schleife.alpha, schleife.beta, 2).wert;
-                    ende = plan.lege(bereit, baum.knoten);
+                    Baumsuche::Lauf lauf(still);
+                    w = baum.minimax(lauf, danach, seite, schleife.alpha, schleife.beta, 2).wert;
+                    ende = plan.lege(bereit, lauf.knoten);
                 }
                 fertig = std::max(fertig, ende);
                 const int a = schleife.alpha, b = schleife.beta;
-                const bool schluss = schleife.nimm(i, antworten.anzahl, z, w, still, false, 1);
+                const bool schluss = Schleife::endet(schleife.nimm(i, antworten.anzahl, z, w));
                 if (schleife.alpha != a || schleife.beta != b) bereit = std::max(bereit, ende);
                 if (schluss) break;
             }
             wert = schleife.bester.wert;
         }
         const bool schluss =
-            wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert, still, false, 0);
+            Schleife::endet(wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert));
         if (wurzel.alpha != alpha || wurzel.beta != beta) wurzelBereit = std::max(wurzelBereit, fertig);
         if (schluss) break;
     }

@@ -147,7 +147,7 @@ void machezug(const Einstellungen& e, Stand& stand, Feld von, Feld nach, std::op
 void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& brett, int faeden)
 {
     Konsolenspur spur(e);
-    Sucher sucher(spur, e.dbg, faeden);
+    Sucher sucher(spur, faeden);
     Stand stand{nummer, seite, brett};
     for (;;) {
         if (!e.mensch(stand.seite)) {

@@ -15,7 +15,7 @@ constexpr int fortschrittBasis = 32;
 
 class Konsolenspur final : public Suchausgabe {
 public:
-    explicit Konsolenspur(const Einstellungen& e) : e_(e) {}
+    explicit Konsolenspur(const Einstellungen& e) : Suchausgabe(e.dbg), e_(e) {}
 
     void fortschritt(Seite seite, int tiefe) override;
     void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) override;

@@ -32,7 +32,7 @@ void pruefeSignatur(const Stellungen& stellungen, const Signaturen& erwartet, lo
 {
     SCOPED_TRACE(std::to_string(faeden) + " threads");
     KeineAusgabe still;
-    Sucher sucher(still, false, faeden);
+    Sucher sucher(still, faeden);
     long long gesamt = 0;
     std::size_t gesehen = 0;
     for (const auto& s : stellungen) {

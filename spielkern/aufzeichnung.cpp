@@ -32,8 +32,8 @@ T lies(const std::byte*& p)
 
 }  // namespace
 
-Aufzeichnung::Aufzeichnung(std::size_t bytes)
-    : speicher_(std::make_unique_for_overwrite<std::byte[]>(bytes)), groesse_(bytes)
+Aufzeichnung::Aufzeichnung(std::size_t bytes, bool spur)
+    : Suchausgabe(spur), speicher_(std::make_unique_for_overwrite<std::byte[]>(bytes)), groesse_(bytes)
 {
 }
 

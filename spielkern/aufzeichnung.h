@@ -17,10 +17,11 @@ namespace wabe {
 
 // The calls are kept packed in a fixed number of bytes that is never
 // outgrown: a search that would write more than fits is told to stop (its
-// flag is raised), and the recording says it is incomplete.
+// flag is raised), and the recording says it is incomplete. It takes the
+// trace when the output it is played back onto does.
 class Aufzeichnung final : public Suchausgabe {
 public:
-    explicit Aufzeichnung(std::size_t bytes);
+    Aufzeichnung(std::size_t bytes, bool spur);
 
     void fortschritt(Seite seite, int tiefe) override;
     void dbgliste(Seite seite, std::span<const Zug> zuege, int tiefe) override;

@@ -3,11 +3,8 @@
 #include "baumsuche.h"
 
 namespace wabe {
-namespace {
 
-const std::atomic<bool> nieAbgebrochen{false};
-
-}  // namespace
+const std::atomic<bool> Baumsuche::Lauf::nieAbgebrochen{false};
 
 // The search goes deeper only after captures: depth 2 and 3 are expanded
 // after a capture, depth 4 never. Everything else is valued statically.
@@ -16,11 +13,8 @@ bool Baumsuche::istBlatt(int tiefe, bool geschlagen)
     return (tiefe > 1 && !geschlagen) || tiefe > tiefsteErweiterung;
 }
 
-Baumsuche::Baumsuche(Suchausgabe& ausgabe, bool spur)
-    : ausgabe_(&ausgabe),
-      spur_(spur),
-      abbruch_(&nieAbgebrochen),
-      listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
+Baumsuche::Baumsuche()
+    : listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
       blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
       zwischen_(std::make_unique<Blattbasis>())
 {
@@ -51,13 +45,13 @@ void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
 
 // A side without a legal move is mated when its king is attacked, else
 // stalemated. Deeper in the tree this is just the position's value.
-Ende Baumsuche::ohneZug(const Brett& brett, Seite seite, int tiefe)
+Ende Baumsuche::ohneZug(Suchausgabe& ausgabe, const Brett& brett, Seite seite, int tiefe)
 {
     if (imschach(brett, seite)) {
-        if (spur_) ausgabe_->dbgwert("w matt  wert", mattwert(seite), tiefe);
+        if (ausgabe.spur()) ausgabe.dbgwert("w matt  wert", mattwert(seite), tiefe);
         return Ende::matt;
     }
-    if (spur_) ausgabe_->dbgwert("patt  wert", 0, tiefe);
+    if (ausgabe.spur()) ausgabe.dbgwert("patt  wert", 0, tiefe);
     return Ende::patt;
 }
 
@@ -65,25 +59,25 @@ Ende Baumsuche::ohneZug(const Brett& brett, Seite seite, int tiefe)
 // piece by piece, only as far as the loop gets before a cut-off, and leaves
 // that cannot matter are counted without their value. The progress mark
 // comes with the first legal move, before anything the moves lead to.
-Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
+Ergebnis Baumsuche::minimax(Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe)
 {
-    ++knoten;
+    ++lauf.knoten;
     Zugliste& zuege = liste(tiefe);
-    if (spur_) {
+    if (lauf.spur) {
         erlaubterzug(brett, seite, zuege);
-        return minimaxliste(brett, seite, zuege, alpha, beta, tiefe);
+        return minimaxliste(lauf, brett, seite, zuege, alpha, beta, tiefe);
     }
     Zugfolge folge(brett, seite);
-    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    Knotenschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     int i = 0;
     for (int f = 0; f < brett.anzahl; ++f) {
         const int anzahl = folge.figur(f, zuege.zuege.data());
         for (int j = 0; j < anzahl; ++j, ++i) {
             const Zug m = zuege.zuege[static_cast<std::size_t>(j)];
             if (i == 0) {
-                ausgabe_->fortschritt(seite, tiefe);
+                lauf.ausgabe.fortschritt(seite, tiefe);
             } else if (schleife.belanglos(m)) {
-                ++knoten;
+                ++lauf.knoten;
                 continue;
             }
             // No move is known to be the last: after the last one, the loop
@@ -92,28 +86,30 @@ Ergebnis Baumsuche::minimax(const Brett& brett, Seite seite, int alpha, int beta
             if (schleife.nimm(m, i, i + 2)) return schleife.ergebnis();
         }
     }
-    if (i == 0) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
+    if (i == 0) return {Zug{}, ohneZug(lauf.ausgabe, brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
     return schleife.ergebnis();
 }
 
-Ergebnis Baumsuche::minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe)
+Ergebnis Baumsuche::minimaxliste(Lauf& lauf, const Brett& brett, Seite seite, const Zugliste& zuege, int alpha,
+                                 int beta, int tiefe)
 {
-    if (zuege.empty()) return {Zug{}, ohneZug(brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
-    ausgabe_->fortschritt(seite, tiefe);
-    if (spur_) ausgabe_->dbgliste(seite, zuege, tiefe);
-    Knotenschleife schleife(*this, brett, seite, alpha, beta, tiefe);
+    if (zuege.empty()) return {Zug{}, ohneZug(lauf.ausgabe, brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
+    lauf.ausgabe.fortschritt(seite, tiefe);
+    if (lauf.spur) lauf.ausgabe.dbgliste(seite, zuege, tiefe);
+    Knotenschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     for (int i = 0; i < zuege.anzahl; ++i)
         if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(i)], i, zuege.anzahl)) break;
     const Ergebnis e = schleife.ergebnis();
-    if (spur_) ausgabe_->dbgbester(seite, e.zug, e.wert, tiefe);
+    if (lauf.spur) lauf.ausgabe.dbgbester(seite, e.zug, e.wert, tiefe);
     return e;
 }
 
 // The moves in list order, each child with the window current when its move
 // comes up. Leaves are valued from what the position shares with them.
-Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta,
-                                          int tiefe)
+Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha,
+                                          int beta, int tiefe)
     : baum_(baum),
+      lauf_(lauf),
       brett_(brett),
       blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),
       schleife_{seite, alpha, beta},
@@ -131,22 +127,24 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
     int w;
     if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
         if (!baum_.bereit_[static_cast<std::size_t>(tiefe_)]) baum_.bereite(tiefe_, brett_, seite);
-        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
-        ++baum_.knoten;
+        if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);
+        ++lauf_.knoten;
         w = blattwerte_.wert(brett_, m);
-        if (baum_.spur_) baum_.ausgabe_->dbgwert("wert", w, tiefe_ + 1);
+        if (lauf_.spur) lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
     } else {
         Brett kind;
         (void)ziehe(brett_, m, kind);
         baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
-        if (baum_.spur_) baum_.ausgabe_->dbgzug(seite, m, tiefe_);
-        w = baum_.minimax(kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
-        if (baum_.abgebrochen()) {
+        if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);
+        w = baum_.minimax(lauf_, kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
+        if (lauf_.abgebrochen()) {
             schleife_.bester = {};
             return true;
         }
     }
-    return schleife_.nimm(i, anzahl, m, w, *baum_.ausgabe_, baum_.spur_, tiefe_);
+    const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+    if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
+    return Schleife::endet(schritt);
 }
 
 }  // namespace wabe

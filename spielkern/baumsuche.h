@@ -16,24 +16,41 @@
 namespace wabe {
 
 // One thread's search state: the move lists and leaf values of every depth
-// that can be expanded, so a search allocates nothing, and the count of the
-// positions it has valued. It writes to the output it is given. A search can
-// be called off from another thread; its result is then meaningless.
+// that can be expanded, so a search allocates nothing. What a search writes
+// to, what calls it off and what it counts are its `Lauf`, given to it and
+// gone with it: nothing of one search is left in this state for the next.
 class Baumsuche {
 public:
     static constexpr int tiefsteErweiterung = 3;  // positions deeper than this are never expanded
 
-    Baumsuche(Suchausgabe& ausgabe, bool spur);
+    // One search: its destination (and whether it takes the trace), the flag
+    // another thread raises to call it off (its result is then meaningless),
+    // and the positions it has valued.
+    struct Lauf {
+        explicit Lauf(Suchausgabe& ziel, const std::atomic<bool>& abbruchFlag = nieAbgebrochen)
+            : ausgabe(ziel), spur(ziel.spur()), abbruch(abbruchFlag)
+        {
+        }
+        [[nodiscard]] bool abgebrochen() const { return abbruch.load(std::memory_order_relaxed); }
 
-    void ausgabeNach(Suchausgabe& ausgabe) { ausgabe_ = &ausgabe; }
-    void abbruchDurch(const std::atomic<bool>* abbruch) { abbruch_ = abbruch; }
-    [[nodiscard]] bool abgebrochen() const { return abbruch_->load(std::memory_order_relaxed); }
+        Suchausgabe& ausgabe;
+        const bool spur;
+        const std::atomic<bool>& abbruch;
+        long long knoten = 0;
+
+    private:
+        static const std::atomic<bool> nieAbgebrochen;
+    };
+
+    Baumsuche();
 
     // An expanded position at `tiefe`, with its moves generated.
-    Ergebnis minimax(const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
+    Ergebnis minimax(Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
     // The same for a list of moves already generated (empty: mate or stalemate).
-    Ergebnis minimaxliste(const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta, int tiefe);
-    Ende ohneZug(const Brett& brett, Seite seite, int tiefe);
+    Ergebnis minimaxliste(Lauf& lauf, const Brett& brett, Seite seite, const Zugliste& zuege, int alpha, int beta,
+                          int tiefe);
+    // A position without a legal move, and its trace line.
+    static Ende ohneZug(Suchausgabe& ausgabe, const Brett& brett, Seite seite, int tiefe);
 
     // Whether the position reached at `tiefe`, by a capture or not, is valued
     // statically.
@@ -41,14 +58,12 @@ public:
 
     [[nodiscard]] Zugliste& liste(int tiefe) { return (*listen_)[static_cast<std::size_t>(tiefe)]; }
 
-    long long knoten = 0;
-
 private:
     // One expanded position's loop over its moves: the child or leaf of each
     // move, then the bookkeeping of `Schleife`.
     class Knotenschleife {
     public:
-        Knotenschleife(Baumsuche& baum, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
+        Knotenschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
         // Whether move `m`, not the first, leads to a leaf that can neither
@@ -72,6 +87,7 @@ private:
 
     private:
         Baumsuche& baum_;
+        Lauf& lauf_;
         const Brett& brett_;
         Blattwerte& blattwerte_;
         Schleife schleife_;
@@ -84,9 +100,6 @@ private:
 
     static constexpr std::size_t tiefen = tiefsteErweiterung + 1;
 
-    Suchausgabe* ausgabe_;
-    bool spur_;
-    const std::atomic<bool>* abbruch_;
     std::unique_ptr<std::array<Zugliste, tiefen>> listen_;
     std::unique_ptr<std::array<Blattwerte, tiefen>> blattwerte_;  // per depth
     // Per depth, for the position expanded there: its board, whether its leaf

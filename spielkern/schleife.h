@@ -4,6 +4,8 @@
 // below it.
 #pragma once
 
+#include <cstdint>
+
 #include "suchausgabe.h"
 #include "wabe.h"
 
@@ -22,34 +24,51 @@ struct Ergebnis {
 // cut-off test, then the window update. Among equal values the earlier move
 // stays.
 struct Schleife {
+    // What taking a move's value did. The loop ends with the last move or a
+    // cut-off; the window narrows with a new alpha or beta.
+    enum class Schritt : std::uint8_t { weiter, alpha, beta, letzter, alphaschnitt, betaschnitt };
+    [[nodiscard]] static bool endet(Schritt s) { return s >= Schritt::letzter; }
+
     Seite seite;
     int alpha;
     int beta;
     Ergebnis bester{};
 
-    // Takes the value of move `i` of `anzahl`; true when the loop ends with it.
-    bool nimm(int i, int anzahl, Zug m, int w, Suchausgabe& ausgabe, bool spur, int tiefe)
+    // Takes the value `w` of move `m`, number `i` of `anzahl`.
+    Schritt nimm(int i, int anzahl, Zug m, int w)
     {
         if (i == 0 || (seite == Seite::we ? w > bester.wert : w < bester.wert)) bester = {m, w};
-        if (i == anzahl - 1) return true;
+        if (i == anzahl - 1) return Schritt::letzter;
         if (seite == Seite::sw && w < alpha) {
-            if (spur) ausgabe.dbgalphaschnitt(m, w, alpha, tiefe);
             bester = {m, w};
-            return true;
+            return Schritt::alphaschnitt;
         }
         if (seite == Seite::we && w > beta) {
-            if (spur) ausgabe.dbgbetaschnitt(m, w, beta, tiefe);
             bester = {m, w};
-            return true;
+            return Schritt::betaschnitt;
         }
         if (seite == Seite::we && w > alpha) {
             alpha = w;
-            if (spur) ausgabe.dbgwert("alpha", w, tiefe);
-        } else if (seite == Seite::sw && w < beta) {
-            beta = w;
-            if (spur) ausgabe.dbgwert("beta", w, tiefe);
+            return Schritt::alpha;
         }
-        return false;
+        if (seite == Seite::sw && w < beta) {
+            beta = w;
+            return Schritt::beta;
+        }
+        return Schritt::weiter;
+    }
+
+    // The trace line of that step, right after it.
+    void schreibe(Suchausgabe& ausgabe, Schritt s, Zug m, int w, int tiefe) const
+    {
+        switch (s) {
+        case Schritt::weiter:
+        case Schritt::letzter: break;
+        case Schritt::alpha: ausgabe.dbgwert("alpha", w, tiefe); break;
+        case Schritt::beta: ausgabe.dbgwert("beta", w, tiefe); break;
+        case Schritt::alphaschnitt: ausgabe.dbgalphaschnitt(m, w, alpha, tiefe); break;
+        case Schritt::betaschnitt: ausgabe.dbgbetaschnitt(m, w, beta, tiefe); break;
+        }
     }
 };
 

@@ -4,11 +4,13 @@
 // moves, two plies deep and up to four along lines of captures.
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <variant>
+#include <vector>
 
 #include "faden.h"
+#include "faedenpool.h"
 #include "suchausgabe.h"
 #include "wabe.h"
 #include "wurzelplan.h"
@@ -27,7 +29,7 @@ struct Computerzug {
 // the side to move has none (mate or stalemate), which ends the game.
 using Suchergebnis = std::variant<Computerzug, Ende>;
 
-class Baumsuche;
+class Aufzeichnung;
 
 // One searcher serves a whole game: it owns the move lists of every depth
 // that can be expanded and counts the positions it has valued. Each search
@@ -36,19 +38,21 @@ class Baumsuche;
 // A search starts on the calling thread alone, as one thread searches. Once
 // it has valued `helferAb` positions, helpers join it and the root's moves
 // are searched side by side, each with the window that the values known so
-// far of the moves before it give (`Wurzelplan`). What a helper's search
-// writes is kept until every move before it is done, so the output, the
-// values and the positions counted are those of one thread, byte for byte;
-// the calling thread takes the moves over in list order and searches the
-// move whose turn it is straight onto the output. The helpers are started
-// when a search first needs them and wait between searches; a helper that
-// cannot be started, or whose memory cannot be had, is done without.
+// far of the moves before it give; every decision is the plan's
+// (`Wurzelplan`). What a helper's search writes is kept until every move
+// before it is done, so the output, the values and the positions counted
+// are those of one thread, byte for byte; the calling thread takes the moves
+// over in list order and searches the move whose turn it is straight onto
+// the output. The helpers are started when a search first needs them and
+// wait between searches; a helper that cannot be started, or whose memory
+// cannot be had, is done without.
 //
 // A search allocates nothing once the helpers it needs are there (the
-// recordings are of fixed size).
-class Sucher {
+// recordings are of fixed size) and the plan has seen as many root moves.
+class Sucher final : private Faedenpool::Arbeit {
 public:
-    Sucher(Suchausgabe& ausgabe, bool spur, int faeden = standardFaeden());
+    // Every search writes to `ausgabe`, with the trace when it takes one.
+    explicit Sucher(Suchausgabe& ausgabe, int faeden = standardFaeden());
     ~Sucher();
     Sucher(const Sucher&) = delete;
     Sucher& operator=(const Sucher&) = delete;
@@ -67,25 +71,34 @@ public:
     // The threads it may use, and those it has: itself and the helpers that
     // could be started so far.
     [[nodiscard]] int faeden() const { return faeden_; }
-    [[nodiscard]] int gestartet() const;
+    [[nodiscard]] int gestartet() const { return static_cast<int>(plaetze_.size()); }
 
 private:
-    struct Mannschaft;
+    struct Arbeitsplatz;
 
-    Mannschaft* helfer();
-    void gemeinsam(Mannschaft& t, const Brett& brett, Seite seite);
-    int direkt(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a);
-    int sucheKind(const Brett& brett, Seite seite, const Wurzelplan::Auftrag& a, Suchausgabe& ausgabe);
+    // A thread's steps on a root move, the searching thread's and a
+    // helper's alike (`Faedenpool::Arbeit`).
+    bool hole(int wer) override;
+    void tue(int wer) override;
+    void fertig(int wer) override;
+
+    void wurzelschleife(std::unique_lock<std::mutex>& sperre);
+    bool uebernimm(std::unique_lock<std::mutex>& sperre);
+    void rufeHelfer(std::unique_lock<std::mutex>& sperre);
+    void stelleHelferEin();
+    void wecke();
+    void beende(std::unique_lock<std::mutex>& sperre);
 
     Suchausgabe& ausgabe_;
-    bool spur_;
-    int faeden_;
-    std::unique_ptr<Baumsuche> baum_;
-    std::atomic<bool> abbruch_{false};
+    const int faeden_;
     Wurzelplan plan_;
-    std::unique_ptr<Mannschaft> mannschaft_;  // made when a search first needs helpers
-    bool ohneHelfer_ = false;                 // none could be had
+    std::vector<std::unique_ptr<Arbeitsplatz>> plaetze_;         // the searching thread's, then each helper's
+    std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen_;  // made with the helpers
+    bool helferVersucht_ = false;
+    const Brett* brett_ = nullptr;  // the root of the search under way
+    Seite seite_ = Seite::we;
     long long knoten_ = 0;
+    Faedenpool pool_;  // declared last: its threads end before what they use
 };
 
 }  // namespace wabe

@@ -3,47 +3,56 @@
 #include "wurzelplan.h"
 
 #include <algorithm>
-
-#include "zuege.h"
+#include <cassert>
 
 namespace wabe {
 
-Wurzelplan::Wurzelplan(int faeden) : kinder_(static_cast<std::size_t>(maxZuege))
-{
-    abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden)));
-}
+Wurzelplan::Wurzelplan(int faeden) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
 
-void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int vorlauf)
+void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
 {
+    if (kinder_.size() < zuege.size()) kinder_.resize(zuege.size());
     zuege_ = zuege;
     schleife_ = Schleife{seite, alphaStart, betaStart};
+    phase_ = Phase::allein;
+    faeden_ = faeden;
+    vorlauf_ = 1;
     erstes_ = 0;
     laufend_ = 0;
+    gesucht_ = 1;
     abrufe_.clear();
     std::fill_n(kinder_.begin(), zuege.size(), Kind{});
-    setzeVorlauf(vorlauf);
 }
 
-void Wurzelplan::setzeVorlauf(int vorlauf) { vorlauf_ = std::max(1, vorlauf); }
+bool Wurzelplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
+
+void Wurzelplan::teile(int plaetze)
+{
+    if (plaetze <= 0) {
+        faeden_ = 1;
+        return;
+    }
+    phase_ = Phase::geteilt;
+    vorlauf_ = plaetze;
+}
 
 // Children beyond the first not taken over plus `vorlauf` are not searched
 // yet: it bounds the results and recordings held at once.
 int Wurzelplan::reichweite() const { return std::min(anzahl(), erstes_ + vorlauf_); }
 
-// The first child thread `wer` may take up, or -1. The child whose turn it
-// is belongs to the searching thread: it searches it straight onto the
-// output, while a helper's result would have to wait for a take-over, and
-// the searching thread would wait for the helper.
-int Wurzelplan::erstesOffenes(int wer) const
+// The first child the searching thread, or a helper, may take up, or -1.
+// The child whose turn it is belongs to the searching thread: it searches it
+// straight onto the output, while a helper's result would have to wait for
+// a take-over, and the searching thread would wait for the helper.
+int Wurzelplan::erstesOffenes(bool fuerSucher) const
 {
-    for (int j = wer == sucher ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
+    if (phase_ == Phase::geschlossen) return -1;
+    for (int j = fuerSucher ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
         const Kind& k = kind(j);
         if (k.stand == Stand::offen && (!k.zuGross || j == erstes_)) return j;
     }
     return -1;
 }
-
-bool Wurzelplan::hatArbeit(int wer) const { return erstesOffenes(wer) >= 0; }
 
 // The window expected for child j: the root's, narrowed by the values known
 // of the children before it, taken over or not. A search with a wider
@@ -52,23 +61,23 @@ bool Wurzelplan::hatArbeit(int wer) const { return erstesOffenes(wer) >= 0; }
 Wurzelplan::Fenster Wurzelplan::fenster(int j) const
 {
     Schleife s = schleife_;
-    KeineAusgabe still;
     for (int i = erstes_; i < j; ++i)
-        if (const std::optional<int> w = kind(i).bekannt)
-            (void)s.nimm(i, anzahl(), zuege_[static_cast<std::size_t>(i)], *w, still, false, 0);
+        if (const std::optional<int> w = kind(i).bekannt) (void)s.nimm(i, anzahl(), zug(i), *w);
     return {s.alpha, s.beta};
 }
 
 std::optional<Wurzelplan::Auftrag> Wurzelplan::naechstes(int wer)
 {
-    const int j = erstesOffenes(wer);
+    const int j = erstesOffenes(wer == sucher);
     if (j < 0) return std::nullopt;
     Kind& k = kind(j);
     k.stand = Stand::laeuft;
     k.wer = wer;
     k.fenster = fenster(j);
+    k.platz = wer == sucher && j == erstes_ ? -1 : j % vorlauf_;
+    assert(k.platz < 0 || phase_ == Phase::geteilt);
     ++laufend_;
-    return Auftrag{j, k.fenster};
+    return Auftrag{j, zug(j), k.fenster, k.platz};
 }
 
 void Wurzelplan::beendet(int j, int wert, long long knoten)
@@ -102,11 +111,10 @@ void Wurzelplan::zuGross(int j, long long knoten)
 void Wurzelplan::pruefe()
 {
     Schleife s = schleife_;
-    KeineAusgabe still;
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
         if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && k.fenster != Fenster{s.alpha, s.beta}) verwirf(k);
-        if (k.bekannt) (void)s.nimm(j, anzahl(), zuege_[static_cast<std::size_t>(j)], *k.bekannt, still, false, 0);
+        if (k.bekannt) (void)s.nimm(j, anzahl(), zug(j), *k.bekannt);
     }
 }
 
@@ -125,17 +133,23 @@ void Wurzelplan::verwirf(Kind& k)
 
 bool Wurzelplan::uebernehmbar() const { return erstes_ < anzahl() && kind(erstes_).stand == Stand::fertig; }
 
+Wurzelplan::Uebernahme Wurzelplan::uebernahme() const
+{
+    const Kind& k = kind(erstes_);
+    return {erstes_, zug(erstes_), *k.bekannt, k.knoten, k.platz};
+}
+
 // The window of the first child not taken over is the root's, and every
 // child's expected window already counts this child's value: taking it over
 // changes no expected window.
-bool Wurzelplan::uebernimm(Suchausgabe& ausgabe, bool spur)
+Schleife::Schritt Wurzelplan::uebernimm()
 {
     Kind& k = kind(erstes_);
     k.stand = Stand::uebernommen;
-    const bool schluss =
-        schleife_.nimm(erstes_, anzahl(), zuege_[static_cast<std::size_t>(erstes_)], *k.bekannt, ausgabe, spur, 0);
+    gesucht_ += k.knoten;
+    const Schleife::Schritt schritt = schleife_.nimm(erstes_, anzahl(), zug(erstes_), *k.bekannt);
     ++erstes_;
-    return schluss;
+    return schritt;
 }
 
 void Wurzelplan::schliesse()
@@ -144,6 +158,7 @@ void Wurzelplan::schliesse()
         Kind& k = kind(j);
         if (k.stand == Stand::laeuft || k.stand == Stand::fertig) verwirf(k);
     }
+    phase_ = Phase::geschlossen;
 }
 
 }  // namespace wabe

@@ -43,30 +43,57 @@ public:
         int beta;
         friend bool operator==(const Fenster&, const Fenster&) = default;
     };
+    // A child handed to a thread: its move, its window, and where its search
+    // writes: straight onto the output, or into recording `platz`.
     struct Auftrag {
         int kind;
+        Zug zug;
         Fenster fenster;
+        int platz;  // -1: onto the output
+        [[nodiscard]] bool direkt() const { return platz < 0; }
     };
-    // Thread 0 is the searching thread: it alone takes children over, and
-    // it alone searches a child at its turn without a recording.
+    // The first child not taken over, done: what its search gave, and the
+    // recording that holds what it wrote (-1: it is on the output already).
+    struct Uebernahme {
+        int kind;
+        Zug zug;
+        int wert;
+        long long knoten;
+        int platz;
+    };
+    // Thread 0 is the searching thread, the helpers are 1, 2, ... The
+    // searching thread alone takes children over, and it alone searches a
+    // child at its turn straight onto the output.
     static constexpr int sucher = 0;
 
     // For searches by at most `faeden` threads.
     explicit Wurzelplan(int faeden);
 
-    // A new search over these moves of `seite`; `vorlauf` children from the
-    // first not taken over on may be searched ahead (at least 1).
-    void beginne(Seite seite, std::span<const Zug> zuege, int vorlauf);
-    // From now on, this many.
-    void setzeVorlauf(int vorlauf);
+    // A new search over these moves of `seite`, by at most `faeden` threads
+    // (those there are, or may be started). It starts on the searching
+    // thread alone, one child after another.
+    void beginne(Seite seite, std::span<const Zug> zuege, int faeden);
+    // Whether the helpers are to join now: the search has valued `helferAb`
+    // positions (taken over, and the root), more than one thread may search,
+    // and they have not joined yet.
+    [[nodiscard]] bool helferDazu() const;
+    // They join, with `plaetze` recordings to search ahead into (0: none
+    // could be had, the search goes on alone). The reach, from the first
+    // child not taken over, is as many children as there are recordings,
+    // and child j writes into recording j % plaetze: two children in reach
+    // never share one, and a recording's child is taken over (played back)
+    // before the reach gets to the next child with that recording.
+    void teile(int plaetze);
 
     // The child thread `wer` is to search next, or nothing: the first open
     // one within reach, with the window the values known so far give. The
     // child whose turn it is, and a child too big for a recording, are left
-    // to the searching thread.
+    // to the searching thread, which searches them onto the output.
     [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
-    // Whether `naechstes(wer)` would hand out something.
-    [[nodiscard]] bool hatArbeit(int wer) const;
+    // Whom to wake: the searching thread when it has a child to take over or
+    // to search; a helper when there is a child for it.
+    [[nodiscard]] bool sucherHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
+    [[nodiscard]] bool helferHatArbeit() const { return erstesOffenes(false) >= 0; }
 
     // The search of child j ended with its value; every later child searched
     // with another window than the one now expected is called off or
@@ -81,14 +108,18 @@ public:
     void zuGross(int j, long long knoten);
 
     // Whether the first child not taken over is done (its window is then
-    // always the root's).
+    // always the root's), and what it gave: the caller plays its recording
+    // back, then takes it over.
     [[nodiscard]] bool uebernehmbar() const;
-    // Takes that child over into the root's loop; true when the loop ends
-    // with it (the last child, or a cut-off).
-    bool uebernimm(Suchausgabe& ausgabe, bool spur);
+    [[nodiscard]] Uebernahme uebernahme() const;
+    // Takes it over into the root's loop: the loop's step, which the caller
+    // writes to the trace (`Schleife::schreibe`); the loop ends with the last
+    // child or a cut-off.
+    Schleife::Schritt uebernimm();
 
     // The search ends (done, or left early): every search still running is
-    // called off, every result not taken over dropped.
+    // called off, every result not taken over dropped, nothing more is
+    // handed out.
     void schliesse();
 
     // The threads whose search was called off since the last call (each
@@ -101,9 +132,9 @@ public:
     [[nodiscard]] Zug zug(int j) const { return zuege_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] Stand stand(int j) const { return kind(j).stand; }
     [[nodiscard]] int wert(int j) const { return *kind(j).bekannt; }
-    [[nodiscard]] long long knoten(int j) const { return kind(j).knoten; }
     [[nodiscard]] const Schleife& schleife() const { return schleife_; }
-    // Searches running, or called off and not yet stopped.
+    // Searches running, or called off and not yet stopped: the one count of
+    // them.
     [[nodiscard]] int laufend() const { return laufend_; }
     // Positions valued in searches that were dropped, since the plan was made.
     [[nodiscard]] long long verworfen() const { return verworfen_; }
@@ -111,10 +142,12 @@ public:
     [[nodiscard]] long long zuGrosse() const { return zuGrosse_; }
 
 private:
+    enum class Phase : std::uint8_t { allein, geteilt, geschlossen };
     struct Kind {
         Stand stand = Stand::offen;
         bool zuGross = false;
-        int wer = 0;  // the thread searching it
+        int wer = 0;    // the thread searching it
+        int platz = 0;  // where it writes
         Fenster fenster{};
         std::optional<int> bekannt;  // the value its last finished search gave
         long long knoten = 0;        // what that search cost
@@ -123,17 +156,20 @@ private:
     [[nodiscard]] Kind& kind(int j) { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] const Kind& kind(int j) const { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] int reichweite() const;
-    [[nodiscard]] int erstesOffenes(int wer) const;
+    [[nodiscard]] int erstesOffenes(bool fuerSucher) const;
     [[nodiscard]] Fenster fenster(int j) const;
     void pruefe();
     void verwirf(Kind& k);
 
-    std::vector<Kind> kinder_;
+    std::vector<Kind> kinder_;  // as many as the most moves a search had
     std::span<const Zug> zuege_;
     Schleife schleife_{Seite::we, alphaStart, betaStart};
+    Phase phase_ = Phase::geschlossen;
+    int faeden_ = 1;
     int vorlauf_ = 1;
     int erstes_ = 0;
     int laufend_ = 0;
+    long long gesucht_ = 0;  // positions of this search taken over, and the root
     long long verworfen_ = 0;
     long long zuGrosse_ = 0;
     std::vector<int> abrufe_;

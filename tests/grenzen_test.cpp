@@ -213,6 +213,26 @@ TEST_P(Grenzen, KeinZweiterFaden)
     gleich(lauf, soll, "one process");
 }
 
+// 2000 suggestions at the start, a search each too small for helpers,
+// within the address space and data segment that were enough before the
+// search had threads: the searcher holds only what one search needs.
+TEST_P(Grenzen, VorschlaegeImKleinenSpeicher)
+{
+    if (mitSanitizer) GTEST_SKIP() << "the sanitizers need far more memory than any limit here";
+    Aufruf a;
+    a.programm = programm(GetParam());
+    a.worte = {"noansi"};
+    for (int i = 0; i < 2000; ++i) a.eingabe += "0 0\n";
+    const Lauf soll = starte(a);
+    ASSERT_EQ(soll.status, 0);
+    for (const std::string grenze : {"--as=6553600", "--data=819200"}) {
+        Aufruf b = a;
+        b.programm = "/usr/bin/prlimit";
+        b.worte = {grenze, "--", a.programm, "noansi"};
+        gleich(starte(b), soll, grenze);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Beide, Grenzen, ::testing::Values('w', 'f'),
                          [](const auto& p) { return std::string(1, p.param); });
 

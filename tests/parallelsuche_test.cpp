@@ -74,7 +74,7 @@ std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg)
     Einstellungen e;
     e.dbg = dbg;
     Konsolenspur spur(e);
-    Sucher sucher(spur, dbg, faeden);
+    Sucher sucher(spur, faeden);
     EXPECT_EQ(sucher.faeden(), faeden);
     std::vector<Lauf> laeufe;
     for (const Stellung& s : alle) {
@@ -143,7 +143,7 @@ TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
 {
     const std::vector<Stellung> alle = zufallsstellungen(24);
     KeineAusgabe still;
-    Sucher sucher(still, false, 8);
+    Sucher sucher(still, 8);
     for (const Stellung& s : alle) (void)sucher.computerzug(s.brett, s.seite);
     EXPECT_GT(sucher.verworfen(), 0);
 }
@@ -164,7 +164,7 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
         Einstellungen e;
         e.dbg = true;
         Konsolenspur spur(e);
-        Sucher sucher(spur, true, faeden);
+        Sucher sucher(spur, faeden);
         const Suchergebnis ergebnis = sucher.computerzug(gedraengt[0].brett, gedraengt[0].seite);
         EXPECT_TRUE(konsole::nimmAusgabe() == allein[0].ausgabe) << faeden << " threads";
         EXPECT_EQ(ergebnis, allein[0].ergebnis);

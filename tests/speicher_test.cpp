@@ -38,7 +38,7 @@ TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
     const Brett eroeffnung = anfang(Anfang::anormal);
     for (const int faeden : {1, 3}) {
         KeineAusgabe still;
-        Sucher sucher(still, false, faeden);
+        Sucher sucher(still, faeden);
         const std::vector<pruef::Brettstellung> gross = pruef::alsBretter(pruef::benchstellungen());
         for (const pruef::Brettstellung& s : gross) (void)sucher.computerzug(s.brett, s.seite);
         EXPECT_EQ(sucher.gestartet(), faeden);
@@ -58,7 +58,7 @@ TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
 TEST(Speicher, EineKleineSucheStartetKeineHelfer)
 {
     KeineAusgabe still;
-    Sucher sucher(still, false, 3);
+    Sucher sucher(still, 3);
     (void)sucher.computerzug(anfang(Anfang::anormal), Seite::we);
     EXPECT_EQ(sucher.gestartet(), 1);
 }
@@ -70,7 +70,7 @@ TEST(Speicher, EinComputerzugMitSpurAufDieKonsoleHoltKeinenSpeicher)
     konsole::verwirfAusgabe(true);
     const Einstellungen e = optionen(std::vector<std::string>{"debug"}).einstellungen;
     Konsolenspur spur(e);
-    Sucher sucher(spur, e.dbg);
+    Sucher sucher(spur);
     const Brett brett = anfang(Anfang::anormal);
     (void)sucher.computerzug(brett, Seite::we);  // the console sets up its buffer
     konsole::leere();

@@ -190,7 +190,7 @@ TEST_F(Spiel, VorschlagIstEinErlaubterZug)
 {
     e.ansi = false;
     Konsolenspur spur(e);
-    Sucher sucher(spur, e.dbg);
+    Sucher sucher(spur);
     const Brett brett = anfang(Anfang::anormal);
     vorschlag(e, sucher, brett, we);
     const std::string text = konsole::nimmAusgabe();
@@ -215,7 +215,7 @@ TEST_F(Spiel, VorschlagOhneErlaubtenZugBeendetDasSpiel)
 {
     e.ansi = false;
     Konsolenspur spur(e);
-    Sucher sucher(spur, e.dbg);
+    Sucher sucher(spur);
     const std::vector<Figur> nurSchwarz = {{sw, k, aufW() ? Feld{164} : Feld{233}}};
     EXPECT_THROW(vorschlag(e, sucher, brettAus(nurSchwarz), we), Programmende);
     const std::string text = konsole::nimmAusgabe();

@@ -35,7 +35,7 @@ protected:
     Suchergebnis suche(const Brett& brett, Seite seite)
     {
         Konsolenspur spur(e);
-        Sucher sucher(spur, e.dbg);
+        Sucher sucher(spur);
         const Suchergebnis ergebnis = sucher.computerzug(brett, seite);
         knoten = sucher.knoten();
         return ergebnis;
@@ -423,6 +423,7 @@ TEST_F(Suche, ZaehltJedenAufrufDerBewertungMitWurzel)
 // The progress marks, one thread, nothing else.
 class Fortschritte final : public KeineAusgabe {
 public:
+    explicit Fortschritte(bool spur) : KeineAusgabe(spur) {}
     std::string marken;
     void fortschritt(Seite seite, int tiefe) override
     {
@@ -459,8 +460,8 @@ TEST(SucheMitUndOhneSpur, KommenZumSelbenZugWertUndFortschritt)
             std::swap(figuren[i], figuren[static_cast<std::size_t>(z.bis(static_cast<int>(i) + 1))]);
         const Brett brett = brettAus(figuren);
         const Seite seite = z.bis(2) ? sw : we;
-        Fortschritte mit, ohne;
-        Sucher sucherMit(mit, true, 1), sucherOhne(ohne, false, 1);
+        Fortschritte mit(true), ohne(false);
+        Sucher sucherMit(mit, 1), sucherOhne(ohne, 1);
         const Suchergebnis ergebnisMit = sucherMit.computerzug(brett, seite);
         const Suchergebnis ergebnisOhne = sucherOhne.computerzug(brett, seite);
         EXPECT_EQ(ergebnisMit, ergebnisOhne) << "board " << fall;

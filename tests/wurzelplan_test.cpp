@@ -16,16 +16,23 @@ namespace {
 constexpr int offen = -20000;  // the root's window before any value
 constexpr int zu = 20000;
 
+constexpr int beliebig = -2;  // not checked
+
 struct Schritt {
-    enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse };
+    enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse, teile };
     Art art;
     int wer = 0;                // naechstes: the thread asking
-    int kind = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none
+    int kind = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none;
+                                // teile: the recordings
     int wert = 0;               // beendet: the value; naechstes: expected alpha
     int beta = 0;               // naechstes: expected beta
     std::vector<int> abrufe{};  // threads called off by this step
     std::string stande{};       // afterwards, one letter a move: o l a f u (empty: not checked)
     bool schluss = false;       // uebernimm: the loop ends
+    int platz = beliebig;       // naechstes: the recording it writes into, -1 the output
+    long long knoten = 10;      // beendet: what the search cost
+    std::string wecken = "";    // afterwards, who has something to do: s the searching thread, h a helper, - nobody
+    int dazu = beliebig;        // afterwards, whether the helpers are to join (1) or not (0)
 };
 
 Schritt nimm(int wer, int kind, int alpha = 0, int beta = 0, std::string stande = "")
@@ -49,15 +56,27 @@ Schritt schliesse(std::vector<int> abrufe, std::string stande)
 {
     return {Schritt::schliesse, 0, 0, 0, 0, std::move(abrufe), std::move(stande)};
 }
+Schritt teile(int plaetze) { return {Schritt::teile, 0, plaetze}; }
+// The same steps, with more checked after them.
+Schritt nach(Schritt s, int platz) { return s.platz = platz, s; }
+Schritt wach(Schritt s, std::string wecken, int dazu = beliebig)
+{
+    s.wecken = std::move(wecken);
+    s.dazu = dazu;
+    return s;
+}
+Schritt kostet(Schritt s, long long knoten) { return s.knoten = knoten, s; }
 
 struct Fall {
     std::string name;  // the comment after it says what it shows
     Seite seite;
     int zuege;
-    int vorlauf;
+    int plaetze;  // the recordings the helpers join with from the start (0: the search starts alone)
     std::vector<Schritt> schritte;
     long long verworfen;  // positions thrown away at the end; every search costs 10
 };
+
+constexpr int faeden = 4;  // the threads each search may use
 
 std::string stande(const Wurzelplan& plan)
 {
@@ -69,7 +88,7 @@ std::string stande(const Wurzelplan& plan)
 // clang-format off
 const std::vector<Fall> faelle = {
     {"EinFadenDerReiheNach",  // one thread takes every move in turn with the window of the moves before
-     Seite::we, 3, 8,
+     Seite::we, 3, 0,
      {nimm(0, 0, offen, zu, "loo"), fertig(0, 5, {}, "foo"), nimmUeber(false, "uoo"),
       nimm(0, 1, 5, zu), fertig(1, 3), nimmUeber(),
       nimm(0, 2, 5, zu), fertig(2, 7), nimmUeber(true, "uuu")},
@@ -122,8 +141,29 @@ const std::vector<Fall> faelle = {
     {"SchlussRuftAbUndVerwirft",  // the end calls off what runs and drops what nobody took over
      Seite::we, 5, 8,
      {nimm(0, 0, offen, zu), nimm(1, 1, offen, zu), nimm(2, 2, offen, zu), nimm(3, 3, offen, zu), fertig(3, 4),
-      schliesse({0, 1, 2}, "aaaoo")},
-     10},
+      wach(schliesse({0, 1, 2}, "aaaoo"), "-"), gestoppt(1, "aoaoo"), nimm(1, -1), nimm(0, -1)},
+     20},
+    {"HelferKommenAbHelferAb",  // the helpers join once the moves taken over and the root have cost helferAb
+     Seite::we, 5, 0,
+     {wach(nimm(0, 0, offen, zu), "-", 0), nimm(1, -1), kostet(fertig(0, 5), helferAb - 2), wach(nimmUeber(), "s", 0),
+      nach(nimm(0, 1, 5, zu), -1), kostet(fertig(1, 3), 1), wach(nimmUeber(), "s", 1), wach(teile(3), "sh", 0),
+      nach(nimm(1, 3, 5, zu), 0), nach(nimm(0, 2, 5, zu), -1), nach(nimm(1, 4, 5, zu), 1)},
+     0},
+    {"AllenFehlenHelfer",  // no recording could be had: the search goes on alone and never asks again
+     Seite::we, 3, 0,
+     {nimm(0, 0), kostet(fertig(0, 5), helferAb), wach(nimmUeber(), "s", 1), wach(teile(0), "s", 0),
+      nimm(1, -1), nach(nimm(0, 1, 5, zu), -1)},
+     0},
+    {"AufzeichnungenReihum",  // move j writes into recording j mod their number, the move whose turn it is onto the output
+     Seite::we, 6, 3,
+     {nach(nimm(1, 1), 1), nach(nimm(0, 0), -1), nach(nimm(2, 2), 2), nimm(3, -1), fertig(1, offen),
+      fertig(0, offen), nimmUeber(), nach(nimm(3, 3, offen, zu), 0), fertig(2, offen), nimm(0, -1)},
+     0},
+    {"WeckenNachArbeit",  // whom to wake: the searching thread for the first move done, a helper for a move open
+     Seite::we, 4, 2,
+     {wach(nimm(0, 0), "sh"), wach(nimm(1, 1), "-"), wach(fertig(1, offen), "-"), wach(fertig(0, offen), "s"),
+      wach(nimmUeber(), "sh"), wach(nach(nimm(1, 2), 0), "s"), wach(nimmUeber(), "sh"), wach(nach(nimm(0, 3), 1), "-")},
+     0},
 };
 // clang-format on
 
@@ -134,35 +174,56 @@ TEST_P(Wurzelplanfall, EntscheidetWieBeschrieben)
     const Fall& fall = GetParam();
     std::vector<Zug> zuege;
     for (int j = 0; j < fall.zuege; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
-    Wurzelplan plan(4);
-    plan.beginne(fall.seite, zuege, fall.vorlauf);
-    KeineAusgabe still;
+    Wurzelplan plan(faeden);
+    plan.beginne(fall.seite, zuege, faeden);
+    if (fall.plaetze > 0) plan.teile(fall.plaetze);
     for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
         const Schritt& s = fall.schritte[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
         switch (s.art) {
         case Schritt::naechstes: {
-            EXPECT_EQ(plan.hatArbeit(s.wer), s.kind >= 0);
+            if (s.wer != Wurzelplan::sucher) {
+                EXPECT_EQ(plan.helferHatArbeit(), s.kind >= 0);
+            } else if (s.kind >= 0) {
+                EXPECT_TRUE(plan.sucherHatArbeit());
+            }
             const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(s.wer);
             ASSERT_EQ(a.has_value(), s.kind >= 0);
             if (!a) break;
             EXPECT_EQ(a->kind, s.kind);
-            EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{s.wert, s.beta}));
+            EXPECT_EQ(a->zug, zuege[static_cast<std::size_t>(s.kind)]);
+            if (s.wert != 0 || s.beta != 0) {
+                EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{s.wert, s.beta}));
+            }
+            if (s.platz != beliebig) {
+                EXPECT_EQ(a->platz, s.platz);
+            }
             break;
         }
-        case Schritt::beendet: plan.beendet(s.kind, s.wert, 10); break;
+        case Schritt::beendet: plan.beendet(s.kind, s.wert, s.knoten); break;
         case Schritt::gestoppt: plan.gestoppt(s.kind, 10); break;
         case Schritt::zuGross: plan.zuGross(s.kind, 10); break;
         case Schritt::uebernimm:
             ASSERT_TRUE(plan.uebernehmbar());
-            EXPECT_EQ(plan.uebernimm(still, false), s.schluss);
+            EXPECT_EQ(plan.uebernahme().kind, plan.erstes());
+            EXPECT_EQ(Schleife::endet(plan.uebernimm()), s.schluss);
             break;
         case Schritt::schliesse: plan.schliesse(); break;
+        case Schritt::teile: plan.teile(s.kind); break;
         }
         EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()), s.abrufe);
         plan.abrufeGelesen();
         if (!s.stande.empty()) {
             EXPECT_EQ(stande(plan).substr(0, s.stande.size()), s.stande);
+        }
+        if (!s.wecken.empty()) {
+            std::string wer;
+            if (plan.sucherHatArbeit()) wer += 's';
+            if (plan.helferHatArbeit()) wer += 'h';
+            EXPECT_EQ(wer.empty() ? "-" : wer, s.wecken);
+        }
+        if (s.dazu != beliebig) {
+            EXPECT_EQ(plan.helferDazu(), s.dazu == 1);
         }
     }
     EXPECT_EQ(plan.verworfen(), fall.verworfen);
@@ -176,14 +237,16 @@ TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
 {
     std::vector<Zug> zuege(3, Zug{Figurtyp::d, 1, 2});
     Wurzelplan plan(2);
-    plan.beginne(Seite::we, zuege, 8);
+    plan.beginne(Seite::we, zuege, 2);
+    plan.teile(8);
     (void)plan.naechstes(0);
     (void)plan.naechstes(1);
     plan.beendet(1, 3, 10);
     plan.zuGross(0, 10);
-    plan.beginne(Seite::we, zuege, 8);
+    plan.beginne(Seite::we, zuege, 2);
     EXPECT_EQ(stande(plan), "ooo");
     EXPECT_EQ(plan.laufend(), 0);
+    EXPECT_FALSE(plan.helferHatArbeit()) << "a new search starts alone";
     const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(0);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->kind, 0);

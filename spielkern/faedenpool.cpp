@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+#include "faedenpool.h"
+
+#include <new>
+
+namespace wabe {
+
+// A worker that cannot be had, for want of memory or of threads, is done
+// without: the pool runs with the ones it has, possibly none.
+int Faedenpool::starte(int ziel)
+{
+    try {
+        arbeiter_.reserve(static_cast<std::size_t>(ziel));
+        while (anzahl() < ziel) {
+            auto a = std::make_unique<Arbeiter>(*this, anzahl() + 1);
+            if (!a->faden.starte(&Faedenpool::lauf, a.get())) break;
+            arbeiter_.push_back(std::move(a));  // room was reserved: this cannot fail
+            const std::lock_guard gesperrt(m_);
+            ++laufend_;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    return anzahl();
+}
+
+void Faedenpool::stoppe()
+{
+    {
+        const std::lock_guard gesperrt(m_);
+        ende_ = true;
+    }
+    arbeiterWecker_.notify_all();
+    for (auto& a : arbeiter_) a->faden.warte();
+}
+
+void Faedenpool::weckeEinen()
+{
+    if (schlafend_ > 0) arbeiterWecker_.notify_one();
+}
+
+void Faedenpool::weckeEigner()
+{
+    if (eignerWartet_) eignerWecker_.notify_one();
+}
+
+void Faedenpool::warte(std::unique_lock<std::mutex>& sperre)
+{
+    eignerWartet_ = true;
+    eignerWecker_.wait(sperre);
+    eignerWartet_ = false;
+}
+
+void Faedenpool::warteAufRuhe(std::unique_lock<std::mutex>& sperre)
+{
+    while (schlafend_ < laufend_) warte(sperre);
+}
+
+void Faedenpool::lauf(void* arbeiter)
+{
+    const auto& a = *static_cast<const Arbeiter*>(arbeiter);
+    a.pool.leerlauf(a.nummer);
+}
+
+// The one loop of every worker: a piece when there is one, else sleep. The
+// last to fall asleep tells the owner, who may wait for it.
+void Faedenpool::leerlauf(int wer)
+{
+    std::unique_lock sperre(m_);
+    for (;;) {
+        while (!ende_ && !arbeit_.hole(wer)) {
+            if (++schlafend_ == laufend_) weckeEigner();
+            arbeiterWecker_.wait(sperre);
+            --schlafend_;
+        }
+        if (ende_) return;
+        sperre.unlock();
+        arbeit_.tue(wer);
+        sperre.lock();
+        arbeit_.fertig(wer);
+    }
+}
+
+}  // namespace wabe

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// Worker threads that sleep until there is work, and the one lock they
+// share with the thread that owns them. What the work is, and when there is
+// any, is the owner's: the pool only runs it, wakes and waits.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "faden.h"
+
+namespace wabe {
+
+class Faedenpool {
+public:
+    // What the workers do, one piece after another. Workers are numbered
+    // from 1 (0 is left to the owner). `hole` and `fertig` are called with
+    // the pool's lock held, `tue` without it.
+    class Arbeit {
+    public:
+        // Whether worker `wer` has a piece to do now; if so, it is its.
+        virtual bool hole(int wer) = 0;
+        virtual void tue(int wer) = 0;
+        virtual void fertig(int wer) = 0;
+
+    protected:
+        ~Arbeit() = default;
+    };
+
+    explicit Faedenpool(Arbeit& arbeit) : arbeit_(arbeit) {}
+    ~Faedenpool() { stoppe(); }
+    Faedenpool(const Faedenpool&) = delete;
+    Faedenpool& operator=(const Faedenpool&) = delete;
+
+    // Starts workers until `ziel` run, as many as the system gives (each
+    // with every signal blocked and a small stack, see `Faden`); returns how
+    // many run. Called without the lock.
+    int starte(int ziel);
+    // Every worker finishes its piece and ends. Called without the lock.
+    void stoppe();
+    // The workers started so far.
+    [[nodiscard]] int anzahl() const { return static_cast<int>(arbeiter_.size()); }
+
+    [[nodiscard]] std::unique_lock<std::mutex> sperre() { return std::unique_lock(m_); }
+
+    // With the lock held. One sleeping worker, if any, looks for work.
+    void weckeEinen();
+    // The owner, if it waits in `warte`, looks again.
+    void weckeEigner();
+    // The owner sleeps until woken (or by chance: it must look again).
+    void warte(std::unique_lock<std::mutex>& sperre);
+    // The owner waits until every worker sleeps: none is inside `hole`,
+    // `tue` or `fertig`.
+    void warteAufRuhe(std::unique_lock<std::mutex>& sperre);
+
+private:
+    struct Arbeiter {
+        Arbeiter(Faedenpool& p, int n) : pool(p), nummer(n) {}
+        Faedenpool& pool;
+        const int nummer;
+        Faden faden;
+    };
+
+    static void lauf(void* arbeiter);
+    void leerlauf(int wer);
+
+    Arbeit& arbeit_;
+    std::mutex m_;
+    std::condition_variable arbeiterWecker_;  // workers sleep here
+    std::condition_variable eignerWecker_;    // the owner sleeps here
+    int laufend_ = 0;                         // workers started, under the lock
+    int schlafend_ = 0;
+    bool eignerWartet_ = false;
+    bool ende_ = false;
+    std::vector<std::unique_ptr<Arbeiter>> arbeiter_;  // only the owner changes it
+};
+
+}  // namespace wabe
