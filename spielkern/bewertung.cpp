@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+#include "ziele.h"
+
 namespace wabe {
 
 // The board keeps its material sum up to date with every change.

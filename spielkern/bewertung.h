@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "gerahmt.h"
 #include "wabe.h"
 #include "zuege.h"
 

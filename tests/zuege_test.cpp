@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "brett.h"
+#include "gerahmt.h"
 #include "hilfen/naiv.h"
 #include "hilfen/spieltest.h"
 #include "hilfen/texte.h"
+#include "ziele.h"
 #include "zuege.h"
 
 namespace wabe {
