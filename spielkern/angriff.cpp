@@ -23,12 +23,8 @@ Angreifer einAngreifer(const Belegung& belegung, Feld k, Seite angreifer)
     auto gleitend = [&](const Nachbarn& richtungen, Brett::Code gleiter) {
         for (int i = 0; i < richtungen.anzahl; ++i) {
             const int s = richtungen.schritt[static_cast<std::size_t>(i)];
-            for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
-                const Brett::Code c = belegung[static_cast<std::size_t>(n)];
-                if (c == leeresFeld) continue;
-                if (c == gleiter || c == dame) return Angreifer{n, s};
-                break;
-            }
+            const Strahlende e = strahlende(belegung, richtungen.feld[static_cast<std::size_t>(i)], s);
+            if (e.code == gleiter || e.code == dame) return Angreifer{e.feld, s};
         }
         return Angreifer{};
     };

@@ -28,20 +28,20 @@ int bitzahl(std::uint16_t x)
 std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)]; }
 
 // A slider's count along the rays of `nb`, marking the fields its rays reach
-// (and the number beyond the edge where a ray leaves the board).
-int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
+// (and the number beyond the edge where a ray leaves the board). Inline, as
+// `strahlJenseits` below: without the word the compiler keeps both as calls
+// of their own, and the search runs 2 % more instructions.
+inline int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
 {
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     int n = 0;
     for (int i = 0; i < nb.anzahl; ++i) {
         const int s = nb.schritt[static_cast<std::size_t>(i)];
         const std::uint16_t richtung = rueckwaerts(s);
-        for (int f = nb.feld[static_cast<std::size_t>(i)];; f += s) {
-            const Brett::Code c = bel[f];
+        regeln::strahl(bel, nb.feld[static_cast<std::size_t>(i)], s, [&](int f, Brett::Code c) {
             b.erreicht[static_cast<std::size_t>(f + feldrand)] |= richtung;
             n += frei[c];
-            if (c != leeresFeld) break;
-        }
+        });
     }
     return n;
 }
@@ -108,11 +108,7 @@ bool enthaelt(const Nachbarn& felder, Feld f)
 int jenseits(const regeln::Codetabelle& frei, const regeln::Gerahmt& bel, int f, int s)
 {
     int z = 0;
-    for (f += s;; f += s) {
-        const Brett::Code c = bel[f];
-        z += frei[c];
-        if (c != leeresFeld) break;
-    }
+    regeln::strahl(bel, f + s, s, [&](int, Brett::Code c) { z += frei[c]; });
     return z;
 }
 
@@ -134,12 +130,8 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t 
         offen &= offen - 1;
         const int s = zieltabellen.richtungsschritt[j];
         const Brett::Code art = (geradeRichtungen >> j) & 1u ? turm : laeufer;
-        for (int g = static_cast<int>(f) + s;; g += s) {
-            const Brett::Code c = bel[g];
-            if (c == leeresFeld) continue;
-            if (c == art || c == dame) aenderung(g, -s);
-            break;
-        }
+        const regeln::Strahlende e = regeln::strahlende(bel, static_cast<int>(f) + s, s);
+        if (e.code == art || e.code == dame) aenderung(e.feld, -s);
     }
 }
 
@@ -229,17 +221,16 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
 
 // Walks the ray from beyond `f` in step `s` to the first occupied number,
 // setting (or clearing) `richtung` there; its count for `frei`.
-int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, int s, std::uint16_t richtung, bool setzen)
+inline int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, int s, std::uint16_t richtung,
+                          bool setzen)
 {
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     int z = 0;
-    for (f += s;; f += s) {
-        const Brett::Code c = bel[f];
-        std::uint16_t& e = b.erreicht[static_cast<std::size_t>(f + feldrand)];
+    regeln::strahl(bel, f + s, s, [&](int n, Brett::Code c) {
+        std::uint16_t& e = b.erreicht[static_cast<std::size_t>(n + feldrand)];
         e = setzen ? static_cast<std::uint16_t>(e | richtung) : static_cast<std::uint16_t>(e & ~richtung);
         z += frei[c];
-        if (c != leeresFeld) break;
-    }
+    });
     return z;
 }
 

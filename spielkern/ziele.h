@@ -31,7 +31,25 @@ constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
 constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};
 constexpr std::array<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
 
-inline bool besetzt(const Brett& b, int n) { return b.belegung[static_cast<std::size_t>(n)] != leeresFeld; }
+// A pawn of `seite` on `von` steps onto empty fields and captures the other
+// side's pieces; what stands between a pawn and a capture two fields away
+// does not matter. Calls `besuch(field)` for each target, in order.
+template <class Besetzung, class Besuch>
+inline void bauernziele(const Besetzung& bel, Seite seite, std::size_t von, Besuch&& besuch)
+{
+    const auto s = static_cast<std::size_t>(seite);
+    const Nachbarn& schritte = zieltabellen.bauernschritt[s][von];
+    for (int i = 0; i < schritte.anzahl; ++i) {
+        const std::size_t n = schritte.feld[static_cast<std::size_t>(i)];
+        if (bel[n] == leeresFeld) besuch(n);
+    }
+    const Codetabelle& schlagbar = schlagbarFuer[s];
+    const Nachbarn& schlaege = zieltabellen.bauernschlag[s][von];
+    for (int i = 0; i < schlaege.anzahl; ++i) {
+        const std::size_t n = schlaege.feld[static_cast<std::size_t>(i)];
+        if (schlagbar[bel[n]]) besuch(n);
+    }
+}
 
 // Sliding along a step table in two passes: first the nearest field of every
 // direction, occupied or not; then, direction by direction, the farther fields
@@ -41,13 +59,10 @@ inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 {
     for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
     for (int i = 0; i < nb.anzahl; ++i) {
-        int n = nb.feld[static_cast<std::size_t>(i)];
-        if (besetzt(b, n)) continue;
+        const int n = nb.feld[static_cast<std::size_t>(i)];
+        if (b.belegung[static_cast<std::size_t>(n)] != leeresFeld) continue;
         const int s = nb.schritt[static_cast<std::size_t>(i)];
-        for (n += s; istfeld(n); n += s) {
-            besuch(n);
-            if (besetzt(b, n)) break;
-        }
+        strahl(b.belegung, n + s, s, [&](int f, Brett::Code) { besuch(f); });
     }
 }
 
@@ -57,25 +72,15 @@ inline void springe(const Nachbarn& nb, Besuch& besuch)
     for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
 }
 
-// A pawn steps onto empty fields and captures the other side's pieces; what
-// stands between a pawn and a capture two fields away does not matter.
+// The pawn's targets, when a pawn stands on `von`: the kind asked for names
+// the rule, the piece on the field its side.
 template <class Besuch>
 inline void bauer(const Brett& b, Feld von, Besuch& besuch)
 {
     const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
     if (c != code(Seite::we, Figurtyp::b) && c != code(Seite::sw, Figurtyp::b)) return;
-    const auto seite = static_cast<std::size_t>(seiteVon(c));
-    const Nachbarn& schritte = zieltabellen.bauernschritt[seite][static_cast<std::size_t>(von)];
-    for (int i = 0; i < schritte.anzahl; ++i) {
-        const int n = schritte.feld[static_cast<std::size_t>(i)];
-        if (!besetzt(b, n)) besuch(n);
-    }
-    const Nachbarn& schlaege = zieltabellen.bauernschlag[seite][static_cast<std::size_t>(von)];
-    for (int i = 0; i < schlaege.anzahl; ++i) {
-        const int n = schlaege.feld[static_cast<std::size_t>(i)];
-        const Brett::Code ziel = b.belegung[static_cast<std::size_t>(n)];
-        if (ziel != leeresFeld && (ziel & schwarzBit) != (c & schwarzBit)) besuch(n);
-    }
+    bauernziele(b.belegung, seiteVon(c), static_cast<std::size_t>(von),
+                [&](std::size_t n) { besuch(static_cast<int>(n)); });
 }
 
 // The targets of a piece of kind `typ` on `von`, in the order of the rules.
@@ -127,14 +132,10 @@ inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::siz
     auto gleitziele = [&](const Nachbarn& nb) {
         int n = sprungziele(nb);
         for (int i = 0; i < nb.anzahl; ++i) {
-            int f = nb.feld[static_cast<std::size_t>(i)];
+            const int f = nb.feld[static_cast<std::size_t>(i)];
             if (bel[static_cast<std::size_t>(f)] != leeresFeld) continue;
             const int s = nb.schritt[static_cast<std::size_t>(i)];
-            for (f += s; istfeld(f); f += s) {
-                const Brett::Code c = bel[static_cast<std::size_t>(f)];
-                n += frei[c];
-                if (c != leeresFeld) break;
-            }
+            strahl(bel, f + s, s, [&](int, Brett::Code c) { n += frei[c]; });
         }
         return n;
     };
@@ -145,13 +146,8 @@ inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::siz
     case Figurtyp::k: return sprungziele(zieltabellen.koenig[von]);
     case Figurtyp::s: return sprungziele(zieltabellen.springer[von]);
     case Figurtyp::b: {
-        const auto bauernseite = static_cast<std::size_t>(seite);
-        const Codetabelle& schlagbar = schlagbarFuer[bauernseite];
         int n = 0;
-        const Nachbarn& schritte = zieltabellen.bauernschritt[bauernseite][von];
-        for (int j = 0; j < schritte.anzahl; ++j) n += bel[schritte.feld[static_cast<std::size_t>(j)]] == leeresFeld;
-        const Nachbarn& schlaege = zieltabellen.bauernschlag[bauernseite][von];
-        for (int j = 0; j < schlaege.anzahl; ++j) n += schlagbar[bel[schlaege.feld[static_cast<std::size_t>(j)]]];
+        bauernziele(bel, seite, von, [&](std::size_t) { ++n; });
         return n;
     }
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "zugfolge.h"
 
+#include "gerahmt.h"
 #include "ziele.h"
 
 namespace wabe {
@@ -25,18 +26,13 @@ Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
     auto linien = [&](const Nachbarn& richtungen, Brett::Code gleiter) {
         for (int i = 0; i < richtungen.anzahl; ++i) {
             const int s = richtungen.schritt[static_cast<std::size_t>(i)];
-            int vorne = 0;  // the first piece on the ray, when it is the side's own
-            for (int n = richtungen.feld[static_cast<std::size_t>(i)]; istfeld(n); n += s) {
-                const Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
-                if (c == leeresFeld) continue;
-                if (vorne == 0) {
-                    if ((c & schwarzBit) != eigen) break;
-                    vorne = n;
-                    continue;
-                }
-                if (c == gleiter || c == dame) g.add(vorne);
-                break;
-            }
+            // The first piece on the ray, when it is the side's own, and the
+            // one behind it.
+            const regeln::Strahlende vorne =
+                regeln::strahlende(brett.belegung, richtungen.feld[static_cast<std::size_t>(i)], s);
+            if (vorne.code == regeln::randcode || (vorne.code & schwarzBit) != eigen) continue;
+            const regeln::Strahlende dahinter = regeln::strahlende(brett.belegung, vorne.feld + s, s);
+            if (dahinter.code == gleiter || dahinter.code == dame) g.add(vorne.feld);
         }
     };
     for (int i = 0; i < k.anzahl; ++i) {
