@@ -54,6 +54,10 @@ inline void bauernziele(const Besetzung& bel, Seite seite, std::size_t von, Besu
 // Sliding along a step table in two passes: first the nearest field of every
 // direction, occupied or not; then, direction by direction, the farther fields
 // behind an empty nearest one, up to and including the first occupied field.
+// The walk is `strahl`'s, written out: it reads the field after the visit,
+// which writes a move. Through `strahl` (which reads it before) the legal
+// moves took 3 to 8 % longer (perft w anormal 5, best of 11 to 31, side by
+// side with this), the search no less.
 template <class Besuch>
 inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 {
@@ -62,7 +66,10 @@ inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
         const int n = nb.feld[static_cast<std::size_t>(i)];
         if (b.belegung[static_cast<std::size_t>(n)] != leeresFeld) continue;
         const int s = nb.schritt[static_cast<std::size_t>(i)];
-        strahl(b.belegung, n + s, s, [&](int f, Brett::Code) { besuch(f); });
+        for (int f = n + s; istfeld(f); f += s) {
+            besuch(f);
+            if (b.belegung[static_cast<std::size_t>(f)] != leeresFeld) break;
+        }
     }
 }
 
