@@ -27,6 +27,7 @@
 
 #include "aufruf.h"
 #include "baumsuche.h"
+#include "blattwerte.h"
 #include "brett.h"
 #include "pruefhilfen/bretter.h"
 #include "wurzelplan.h"

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "angriff.h"
 #include "brett.h"
 #include "pruefhilfen/felder.h"
 #include "pruefhilfen/zufall.h"

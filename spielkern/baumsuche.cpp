@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "baumsuche.h"
 
+#include "zugfolge.h"
+
 namespace wabe {
 
 const std::atomic<bool> Baumsuche::Lauf::nieAbgebrochen{false};

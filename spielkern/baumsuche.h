@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bewertung.h"
+#include "blattwerte.h"
 #include "schleife.h"
 #include "suchausgabe.h"
 #include "zuege.h"

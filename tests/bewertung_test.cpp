@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bewertung.h"
+#include "blattwerte.h"
 #include "brett.h"
 #include "hilfen/spieltest.h"
 #include "zuege.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bewertung.h"
+#include "blattwerte.h"
 #include "brett.h"
 #include "hilfen/naiv.h"
 #include "hilfen/texte.h"

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "brett.h"
+#include "gerahmt.h"
 #include "hilfen/naiv.h"
 #include "hilfen/spieltest.h"
 #include "hilfen/texte.h"
+#include "ziele.h"
 #include "zuege.h"
 
 namespace wabe {
@@ -347,6 +349,65 @@ TEST(Regeln, GerahmteBelegungIstDasBrettMitDemRandAufAllenNichtfeldern)
     for (Seite seite : {Seite::we, Seite::sw}) {
         EXPECT_EQ(regeln::freiFuer[static_cast<std::size_t>(seite)][regeln::randcode], 0);
         EXPECT_EQ(regeln::schlagbarFuer[static_cast<std::size_t>(seite)][regeln::randcode], 0);
+    }
+}
+
+// ---- the walk along a ray ------------------------------------------------------------
+
+struct Strahlfall {
+    char brett;
+    const char* name;
+    const char* figuren;
+    Feld start;
+    int schritt;
+    std::vector<Feld> leer;  // the empty fields passed, in order
+    Feld ende;               // the first number that is not an empty field
+    bool rand;               // ... because the ray left the board there
+};
+
+// clang-format off
+const Strahlfall strahlfaelle[] = {
+    {'w', "to the edge", "", 70, +1, {70, 71, 72, 73, 74, 75}, 76, true},
+    {'w', "to the edge, the other way", "", 68, -1, {68, 67, 66, 65}, 64, true},
+    {'w', "to a piece of the other side", "sb73", 70, +1, {70, 71, 72}, 73, false},
+    {'w', "to a piece of the own side", "wb73", 70, +1, {70, 71, 72}, 73, false},
+    {'w', "a piece on the first field", "sb70", 70, +1, {}, 70, false},
+    {'w', "a start beyond the edge", "", 76, +1, {}, 76, true},
+    {'f', "to the edge", "", 117, +11, {117, 128, 139, 150, 161}, 172, true},
+    {'f', "to a piece", "wb139", 117, +11, {117, 128}, 139, false},
+    {'f', "down to the edge", "", 83, -23, {83, 60, 37, 14}, -9, true},
+};
+// clang-format on
+
+// The walk reports every empty field and the piece that ends it, on the plain
+// occupancy and on the framed one alike; only the framed one goes on to the
+// number beyond the edge, which reads as the edge.
+TEST(Regeln, EinStrahlLaeuftBisZurErstenFigurOderZumRand)
+{
+    for (const Strahlfall& fall : strahlfaelle) {
+        if (fall.brett != variante.kennung) continue;
+        SCOPED_TRACE(fall.name);
+        const Brett brett = brettAus(aufstellung(fall.figuren));
+        regeln::Gerahmt gerahmt;
+        regeln::rahme(brett.belegung, gerahmt);
+        const Brett::Code endcode = fall.rand ? regeln::randcode : brett.belegung[static_cast<std::size_t>(fall.ende)];
+
+        std::vector<Feld> schlicht, gerahmtBesucht;
+        const regeln::Strahlende a = regeln::strahl(brett.belegung, fall.start, fall.schritt,
+                                                    [&](int n, Brett::Code) { schlicht.push_back(n); });
+        const regeln::Strahlende b =
+            regeln::strahl(gerahmt, fall.start, fall.schritt, [&](int n, Brett::Code) { gerahmtBesucht.push_back(n); });
+        std::vector<Feld> erwartet = fall.leer;
+        if (!fall.rand) erwartet.push_back(fall.ende);
+        EXPECT_EQ(schlicht, erwartet) << "plain";
+        erwartet = fall.leer;
+        erwartet.push_back(fall.ende);
+        EXPECT_EQ(gerahmtBesucht, erwartet) << "framed";
+        for (const regeln::Strahlende& e : {a, b}) {
+            EXPECT_EQ(e.feld, fall.ende);
+            EXPECT_EQ(e.code, endcode);
+        }
+        EXPECT_EQ(regeln::strahlende(brett.belegung, fall.start, fall.schritt).feld, fall.ende);
     }
 }
 

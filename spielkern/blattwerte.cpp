@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+#include "blattwerte.h"
+
+#include <cassert>
+
+#include "ziele.h"
+#include "zuege.h"
+
+namespace wabe {
+
+namespace {
+
+// The number of set bits of a direction set. The builtin is a call into the
+// runtime library on the baseline x86-64 target, which has no popcount
+// instruction; on twelve bits the arithmetic is shorter than the call.
+int bitzahl(std::uint16_t x)
+{
+    unsigned v = x;
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0f0fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+}
+
+// The direction bit of a ray that runs in step `s`, as the fields it reaches
+// see it: pointing back towards the slider.
+std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)]; }
+
+// A slider's count along the rays of `nb`, marking the fields its rays reach
+// (and the number beyond the edge where a ray leaves the board). Inline, as
+// `strahlJenseits` below: without the word the compiler keeps both as calls
+// of their own, and the search runs 2 % more instructions.
+inline int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    int n = 0;
+    for (int i = 0; i < nb.anzahl; ++i) {
+        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        const std::uint16_t richtung = rueckwaerts(s);
+        regeln::strahl(bel, nb.feld[static_cast<std::size_t>(i)], s, [&](int f, Brett::Code c) {
+            b.erreicht[static_cast<std::size_t>(f + feldrand)] |= richtung;
+            n += frei[c];
+        });
+    }
+    return n;
+}
+
+// The count of a piece of `b.seite` on `f`, for a slider with its rays marked.
+int zaehleFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std::size_t f)
+{
+    switch (typ) {
+    case Figurtyp::t: b.gleiterRichtungen |= geradeRichtungen; return markiere(b, bel, zieltabellen.t1[f]);
+    case Figurtyp::l: b.gleiterRichtungen |= diagonaleRichtungen; return markiere(b, bel, zieltabellen.l1[f]);
+    case Figurtyp::d:
+        b.gleiterRichtungen = geradeRichtungen | diagonaleRichtungen;
+        return markiere(b, bel, zieltabellen.l1[f]) + markiere(b, bel, zieltabellen.t1[f]);
+    default:
+        b.bauern = b.bauern || typ == Figurtyp::b;
+        b.springer = b.springer || typ == Figurtyp::s;
+        b.koenige = b.koenige || typ == Figurtyp::k;
+        return regeln::zaehleFigur(bel, b.seite, typ, f);
+    }
+}
+
+// `gerahmt` is the board's occupancy, framed.
+void beweglichkeit(const Brett& brett, const regeln::Gerahmt& gerahmt, Seite seite, Beweglichkeit& b)
+{
+    b.seite = seite;
+    b.summe = 0;
+    b.bauern = b.springer = b.koenige = false;
+    b.gleiterRichtungen = 0;
+    b.erreicht.fill(0);
+    const Brett::Code eigen = seitenbit(seite);
+    for (int i = 0; i < brett.anzahl; ++i) {
+        const std::size_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = gerahmt[f];
+        if ((c & schwarzBit) != eigen) continue;
+        const int n = zaehleFigur(b, gerahmt, typVon(c), f);
+        b.jeFeld[f] = static_cast<std::uint8_t>(n);
+        b.summe += n;
+    }
+}
+
+int anzahlMit(const regeln::Gerahmt& bel, const Nachbarn& felder, Brett::Code gesucht)
+{
+    int n = 0;
+    for (int i = 0; i < felder.anzahl; ++i) n += bel[felder.feld[static_cast<std::size_t>(i)]] == gesucht;
+    return n;
+}
+
+bool enthaelt(const Nachbarn& felder, Feld f)
+{
+    for (int i = 0; i < felder.anzahl; ++i)
+        if (felder.feld[static_cast<std::size_t>(i)] == f) return true;
+    return false;
+}
+
+// Only three things change for the side that did not move: `von` is empty
+// now, `nach` holds the other side's piece, and a captured piece has no moves
+// any more. So only pieces that reach `von` or `nach` count differently: the
+// jumping pieces and pawns found by the step tables read backwards, and the
+// sliders found by looking out from the field to the first piece. Of a
+// slider, only the ray through the field changes, and only beyond it.
+
+// Counts a ray from `f` onwards (not `f` itself) for a piece of the side
+// whose free fields are `frei`.
+int jenseits(const regeln::Codetabelle& frei, const regeln::Gerahmt& bel, int f, int s)
+{
+    int z = 0;
+    regeln::strahl(bel, f + s, s, [&](int, Brett::Code c) { z += frei[c]; });
+    return z;
+}
+
+// Calls `aenderung(slider field, step from the slider towards f)` for each
+// slider of the side whose ray reaches field `f`, looking only in the
+// directions of `richtungen` (bits of `Zieltabellen::richtungsbit`).
+template <class Aenderung>
+void gleiterBis(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t f, std::uint16_t richtungen,
+                Aenderung&& aenderung)
+{
+    const Brett::Code dame = code(b.seite, Figurtyp::d);
+    const Brett::Code turm = code(b.seite, Figurtyp::t);
+    const Brett::Code laeufer = code(b.seite, Figurtyp::l);
+    // Only the directions asked for, present at `f`, and of a kind the side
+    // has, one by one: which of them are set cannot be guessed.
+    unsigned offen = richtungen & zieltabellen.richtungen[f] & b.gleiterRichtungen;
+    while (offen != 0) {
+        const unsigned j = static_cast<unsigned>(__builtin_ctz(offen));
+        offen &= offen - 1;
+        const int s = zieltabellen.richtungsschritt[j];
+        const Brett::Code art = (geradeRichtungen >> j) & 1u ? turm : laeufer;
+        const regeln::Strahlende e = regeln::strahlende(bel, static_cast<int>(f) + s, s);
+        if (e.code == art || e.code == dame) aenderung(e.feld, -s);
+    }
+}
+
+// `ohne` is the occupancy of the position of `b` with `von` empty.
+void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzug& w)
+{
+    const auto v = static_cast<std::size_t>(von);
+    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    w.von = von;
+    w.summe = b.summe;
+    w.anzahl = 0;
+    w.weiter = 0;
+    if (b.bauern) {
+        // A pawn of the side that steps onto `von` stands one of the mover's
+        // pawn steps away from it; one that captures onto it, one of the
+        // mover's pawn captures away. The first can step there now, the
+        // second has nothing to capture there.
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        w.summe += anzahlMit(ohne, zieltabellen.bauernschritt[zieher][v], bauer);
+        w.summe -= anzahlMit(ohne, zieltabellen.bauernschlag[zieher][v], bauer);
+    }
+    // Kings and knights could take the mover on `von` and can move there now:
+    // no change. A ray that ended on the mover runs on to the next piece.
+    if (!b.erreicht[v + feldrand]) return;
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    gleiterBis(b, ohne, v, b.erreicht[v + feldrand], [&](int feld, int s) {
+        const int um = jenseits(frei, ohne, von, s);
+        w.summe += um;
+        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld),
+                                                           static_cast<std::int8_t>(um)};
+        w.weiter |= rueckwaerts(s);
+    });
+}
+
+// `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
+// landed on `nach`: `bel` is the occupancy after the move, `vorher` the code
+// that stood on `nach` before it (a piece of `b.seite`, or empty).
+int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Gerahmt& bel, Feld nach,
+                      Brett::Code vorher)
+{
+    const auto n = static_cast<std::size_t>(nach);
+    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
+    int summe = w.summe;
+    // The rays that reached `nach` before still do, and their sliders need
+    // no looking for; a ray that runs on over the emptied `von` may reach it
+    // now, from a direction where no slider stood.
+    const unsigned bekannt = b.erreicht[n + feldrand];
+    const auto fraglich = static_cast<std::uint16_t>(w.weiter & ~bekannt);
+    const Brett::Code bauer = code(b.seite, Figurtyp::b);
+    if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    if (vorher == leeresFeld) {
+        if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
+        // A ray that ran over the empty `nach` ends there now.
+        for (unsigned m = bekannt; m != 0; m &= m - 1)
+            summe -=
+                jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[static_cast<std::size_t>(__builtin_ctz(m))]);
+        if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
+        return summe;
+    }
+    // The captured piece's moves go (as they were with `von` empty); kings,
+    // knights and rays that ended on their own piece there can take the mover.
+    summe -= b.jeFeld[n];
+    for (int i = 0; i < w.anzahl; ++i)
+        if (w.gleiter[static_cast<std::size_t>(i)].feld == nach) summe -= w.gleiter[static_cast<std::size_t>(i)].um;
+    if (vorher == bauer) {
+        // A captured pawn that could step onto `von` or capture there had
+        // been counted so in `w.summe`.
+        const auto o = static_cast<std::size_t>(b.seite);
+        summe -= enthaelt(zieltabellen.bauernschritt[o][n], w.von);
+        summe += enthaelt(zieltabellen.bauernschlag[o][n], w.von);
+    }
+    if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
+    if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
+    summe += bitzahl(static_cast<std::uint16_t>(bekannt));
+    if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
+    return summe;
+}
+
+// Carrying a side's mobility over a move, as a piece leaving one field and
+// one landing on another. For the side `b.seite`, a field's change counts
+// for its own piece there (gone or new, rays marked or cleared), for the
+// jumps and pawn moves onto the field, and for the rays of its sliders that
+// reach the field: they run on over a field emptied and end on a field
+// occupied. `jeFeld` is kept for every piece of the side.
+
+// Walks the ray from beyond `f` in step `s` to the first occupied number,
+// setting (or clearing) `richtung` there; its count for `frei`.
+inline int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, int s, std::uint16_t richtung,
+                          bool setzen)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    int z = 0;
+    regeln::strahl(bel, f + s, s, [&](int n, Brett::Code c) {
+        std::uint16_t& e = b.erreicht[static_cast<std::size_t>(n + feldrand)];
+        e = setzen ? static_cast<std::uint16_t>(e | richtung) : static_cast<std::uint16_t>(e & ~richtung);
+        z += frei[c];
+    });
+    return z;
+}
+
+void loescheStrahlen(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
+{
+    for (int i = 0; i < nb.anzahl; ++i) {
+        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        (void)strahlJenseits(b, bel, nb.feld[static_cast<std::size_t>(i)] - s, s, rueckwaerts(s), false);
+    }
+}
+
+void aendere(Beweglichkeit& b, std::size_t f, int um)
+{
+    b.jeFeld[f] = static_cast<std::uint8_t>(b.jeFeld[f] + um);
+    b.summe += um;
+}
+
+// The jumps of the side's knights and kings onto `f` change by `sprung`, its
+// pawns' steps onto it by `schritt` and their captures by `schlag`.
+void nachbarn(Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t f, int sprung, int schritt, int schlag)
+{
+    auto alle = [&](const Nachbarn& felder, Brett::Code gesucht, int um) {
+        for (int i = 0; i < felder.anzahl; ++i) {
+            const std::size_t n = felder.feld[static_cast<std::size_t>(i)];
+            if (bel[n] == gesucht) aendere(b, n, um);
+        }
+    };
+    if (b.springer && sprung) alle(zieltabellen.springer[f], code(b.seite, Figurtyp::s), sprung);
+    if (b.koenige && sprung) alle(zieltabellen.koenig[f], code(b.seite, Figurtyp::k), sprung);
+    if (b.bauern) {
+        // The side's pawns that reach `f` stand where the other side's pawns
+        // would step or capture to from it.
+        const auto andere = static_cast<std::size_t>(gegner(b.seite));
+        if (schritt) alle(zieltabellen.bauernschritt[andere][f], code(b.seite, Figurtyp::b), schritt);
+        if (schlag) alle(zieltabellen.bauernschlag[andere][f], code(b.seite, Figurtyp::b), schlag);
+    }
+}
+
+void entferne(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f)
+{
+    const Brett::Code c = bel[f];
+    if ((c & schwarzBit) == seitenbit(b.seite)) {
+        b.summe -= b.jeFeld[f];
+        const Figurtyp typ = typVon(c);
+        if (typ == Figurtyp::t || typ == Figurtyp::d) loescheStrahlen(b, bel, zieltabellen.t1[f]);
+        if (typ == Figurtyp::l || typ == Figurtyp::d) loescheStrahlen(b, bel, zieltabellen.l1[f]);
+    }
+    bel[f] = leeresFeld;
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const int vorher = frei[c];  // what a move onto `f` counted
+    gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
+        aendere(b, static_cast<std::size_t>(g),
+                1 - vorher + strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), true));
+    });
+    nachbarn(b, bel, f, 1 - vorher, 1, -regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+}
+
+void setze(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f, Brett::Code c)
+{
+    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const int nachher = frei[c];
+    gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
+        aendere(b, static_cast<std::size_t>(g),
+                nachher - 1 - strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), false));
+    });
+    nachbarn(b, bel, f, nachher - 1, -1, regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+    bel[f] = c;
+    if ((c & schwarzBit) == seitenbit(b.seite)) {
+        const int n = zaehleFigur(b, bel, typVon(c), f);
+        b.jeFeld[f] = static_cast<std::uint8_t>(n);
+        b.summe += n;
+    }
+}
+
+#ifndef NDEBUG
+// Whether `brett` is the position `bel` was prepared from: the same pieces on
+// every field but `leer`, which the piece moving now has left.
+bool vorbereitetAus(const regeln::Gerahmt& bel, Feld leer, const Brett& brett)
+{
+    for (std::size_t n = 0; n < brett.belegung.size(); ++n)
+        if (bel[n] != regeln::randcode && static_cast<Feld>(n) != leer && bel[n] != brett.belegung[n]) return false;
+    return true;
+}
+#endif
+
+}  // namespace
+
+void zaehle(const Brett& brett, Seite seite, Blattbasis& basis)
+{
+    regeln::rahme(brett.belegung, basis.belegung);
+    beweglichkeit(brett, basis.belegung, seite, basis.beweglichkeit);
+}
+
+void ziehe(Blattbasis& basis, Zug zug)
+{
+    regeln::Gerahmt& bel = basis.belegung;
+    const Brett::Code mover = bel[zug.von];
+    const Brett::Code opfer = bel[zug.nach];
+    const Seite seite = seiteVon(mover);
+    entferne(basis.beweglichkeit, bel, zug.von);
+    if (opfer != leeresFeld) entferne(basis.beweglichkeit, bel, zug.nach);
+    setze(basis.beweglichkeit, bel, zug.nach, code(seite, bauernumwandlung(seite, typVon(mover), zug.nach)));
+}
+
+void Blattwerte::vorbereiten(const Brett& brett, Seite seite)
+{
+    seite_ = seite;
+    zaehle(brett, gegner(seite), basis_);
+    wegzug_.von = 0;
+}
+
+void Blattwerte::vorbereiten(const Blattbasis& basis, Seite seite)
+{
+    assert(basis.beweglichkeit.seite == gegner(seite));
+    seite_ = seite;
+    basis_ = basis;
+    wegzug_.von = 0;
+}
+
+void Blattwerte::vorbereiten(const Blattbasis& basis, Zug zug, Seite seite)
+{
+    vorbereiten(basis, seite);
+    ziehe(basis_, zug);
+}
+
+// After a capture, the other side keeps its mobility less the captured
+// piece's moves, and each of its rays that reached the captured piece can
+// take the mover there. Less only what its pawns lose: a capture onto `von`
+// and a captured pawn's move onto it. Everything else a capture changes can
+// only add: rays run on over the emptied `von`, pawns step onto it, jumps
+// and rays newly reach the mover.
+int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
+{
+    const Beweglichkeit& b = basis_.beweglichkeit;
+    const Brett::Code opfer = brett.belegung[zug.nach];
+    assert(opfer != leeresFeld && opfer == basis_.belegung[zug.nach]);
+    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
+    if (b.bauern) {
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        mindestens -=
+            anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        mindestens -= opfer == bauer;
+    }
+    const int material = materialNach(brett, seite_, zug, opfer);
+    return seite_ == Seite::we ? material - mindestens : material + mindestens;
+}
+
+void Blattwerte::basis(const Brett& brett, Blattbasis& ziel) const
+{
+    ziel = basis_;
+    if (wegzug_.von != 0) ziel.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
+}
+
+int Blattwerte::wert(const Brett& brett, Zug zug)
+{
+    const Brett::Code opfer = brett.belegung[zug.nach];  // moves never go onto the mover's own pieces
+    if (wegzug_.von != zug.von) {
+        assert(vorbereitetAus(basis_.belegung, wegzug_.von, brett));
+        if (wegzug_.von != 0) {
+            basis_.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
+        }
+        basis_.belegung[zug.von] = leeresFeld;
+        wegzug(basis_.beweglichkeit, basis_.belegung, zug.von, wegzug_);
+    }
+    regeln::Gerahmt& probe = basis_.belegung;
+    probe[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));
+    const int n = beweglichkeitNach(basis_.beweglichkeit, wegzug_, probe, zug.nach, opfer);
+    probe[zug.nach] = opfer;
+    return materialNach(brett, seite_, zug, opfer) + (seite_ == Seite::sw ? n : -n);
+}
+
+}  // namespace wabe

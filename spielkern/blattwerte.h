@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The static values of the leaves of the search, worked out from what a move
+// changes instead of counting every move afresh: the same numbers as
+// `wert + zuglistenwert` for the position after the move.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "brett.h"
+#include "gerahmt.h"
+#include "wabe.h"
+
+namespace wabe {
+
+// The mobility of one side piece by piece, in a position where the other side
+// is to move. Almost every position the search values is one move away from
+// a position it has expanded; from this, the mobility after each such move is
+// worked out by looking only at what the move changes.
+struct Beweglichkeit {
+    Seite seite = Seite::we;
+    int summe = 0;
+    // Which kinds `seite` has: the others need not be looked for.
+    bool bauern = false, springer = false, koenige = false;
+    // The direction bits (`Zieltabellen::richtungsbit`) of the sliders it has.
+    std::uint16_t gleiterRichtungen = 0;
+    // The moves of the piece on each field; only read for `seite`'s pieces.
+    std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
+    // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
+    // field) in which a slider of `seite` stands whose ray reaches the field
+    // (the field that stops it included): only there a slider needs looking for.
+    // Indexed by field + `feldrand`: the numbers beyond the edge are marked too.
+    std::array<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
+};
+
+// One side's mobility in a position together with the position's framed
+// occupancy: what the values of the leaves below the position start from.
+// It can be counted afresh or carried over a move from the position before,
+// which looks only at what the move changes.
+struct Blattbasis {
+    Beweglichkeit beweglichkeit;
+    regeln::Gerahmt belegung;
+};
+
+// Counts the mobility of `seite` on the board.
+void zaehle(const Brett& brett, Seite seite, Blattbasis& basis);
+// Carries `basis` over `zug`, a pseudo-legal move of either side in its
+// position: afterwards it is what `zaehle` gives for the position after the
+// move (the kinds the side has may include some it has lost).
+void ziehe(Blattbasis& basis, Zug zug);
+
+// A move is worked out in two halves: the mover leaves `von` (the same for
+// all moves of one piece, so done once for them), then it lands on `nach`.
+struct Wegzug {
+    Feld von = 0;
+    int summe = 0;  // the mobility of `Beweglichkeit::seite` with `von` empty
+    // The sliders whose rays reach `von`, and how their counts changed.
+    struct Aenderung {
+        std::uint8_t feld;
+        std::int8_t um;
+    };
+    std::array<Aenderung, 12> gleiter;
+    int anzahl = 0;
+    // The directions (seen from a field beyond `von`) back along their rays:
+    // only there a ray can reach a field now that it did not reach before.
+    std::uint16_t weiter = 0;
+};
+
+// The static values of the positions one move away from a position: set up
+// once for the position and the side to move there, then asked move by move
+// (moves of one piece one after the other, as the move lists have them).
+class Blattwerte {
+public:
+    void vorbereiten(const Brett& brett, Seite seite);
+    // The same from the mobility of the side that does not move, carried
+    // over from an earlier position.
+    void vorbereiten(const Blattbasis& basis, Seite seite);
+    // ... or from that of the position before `zug`, carried over it.
+    void vorbereiten(const Blattbasis& basis, Zug zug, Seite seite);
+    // What `wert + zuglistenwert` gives for the position after `zug`, a
+    // pseudo-legal move of the side to move in the prepared position, which
+    // `brett` must be (`wert` and `bestenfalls` read the captured piece and
+    // the material from it; debug builds check that it is).
+    [[nodiscard]] int wert(const Brett& brett, Zug zug);
+    // For a capture `zug`: a value that the position after it cannot beat
+    // for the side that moves, without working its mobility out. Cheap
+    // enough to ask before `wert`.
+    [[nodiscard]] int bestenfalls(const Brett& brett, Zug zug) const;
+    // The prepared position's `Blattbasis`, to carry over into the positions
+    // below it; `brett` is the prepared position.
+    void basis(const Brett& brett, Blattbasis& ziel) const;
+
+private:
+    Seite seite_ = Seite::we;
+    // Of the side that does not move; the occupancy with `wegzug_.von` empty.
+    Blattbasis basis_;
+    Wegzug wegzug_;  // of the piece that moved last
+};
+
+}  // namespace wabe

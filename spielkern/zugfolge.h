@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The legal moves of a side one piece at a time, as the search asks for
+// them: what holds for the whole position is worked out once, and a move
+// needs the check test only where it can change the answer.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "angriff.h"
+#include "brett.h"
+#include "wabe.h"
+
+namespace wabe {
+
+// A set of fields, one bit each: asked once per move, so the answer is one
+// load and no search.
+class Feldmenge {
+public:
+    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
+    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
+
+private:
+    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
+};
+
+// The legal moves of a side piece by piece, in the order of `erlaubterzug`:
+// a search that stops after the first pieces' moves need not generate the
+// rest. What holds for the whole position (the kings, whether one is in
+// check, the pinned pieces) is worked out once, when it is made.
+class Zugfolge {
+public:
+    Zugfolge(const Brett& brett, Seite seite);
+    // The legal moves of the piece at place `i` of the board order, written
+    // from `ziel` on (with room for one more than it has), and their number;
+    // none for a piece of the other side.
+    int figur(int i, Zug* ziel);
+
+private:
+    const Brett& brett_;
+    Seite seite_;
+    regeln::Koenige k_;
+    bool schachJetzt_ = false;
+    Feldmenge gefesselt_;                               // without check: the pieces that alone shield a king
+    Feldmenge hebtSchachAuf_;                           // in check: the fields that take or block one checker
+    std::array<Brett::Code, hoechstesFeld + 1> probe_;  // a scratch copy of the occupancy
+};
+
+}  // namespace wabe
