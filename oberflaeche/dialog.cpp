@@ -72,11 +72,11 @@ std::optional<Eingabe> zugeingabe(const Einstellungen& einstellungen, Seite seit
 
 bool zuglegal(const Einstellungen& e, const Brett& brett, Seite seite, int von, int nach)
 {
-    if (!feld(von)) {
+    if (!aufDemBrett(von)) {
         wvorlage("! Das Feld %d gibt es nicht~n", {von});
         return false;
     }
-    if (!feld(nach)) {
+    if (!aufDemBrett(nach)) {
         wvorlage("! Das Feld %d gibt es nicht~n", {nach});
         return false;
     }
@@ -149,7 +149,7 @@ Figurwahl figureingabe()
 std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<Figurwahl> neu)
 {
     if (nach == 0) {
-        if (!feld(von)) {
+        if (!aufDemBrett(von)) {
             wvorlage("! Das Feld %d gibt es nicht~n", {von});
             return std::nullopt;
         }
@@ -161,7 +161,7 @@ std::optional<Brett> setze(const Brett& brett, int von, int nach, std::optional<
         std::erase_if(rest, [&](const Figur& f) { return f.feld == von; });
         return brettAus(rest);
     }
-    if (!feld(nach)) {
+    if (!aufDemBrett(nach)) {
         wvorlage("! Das Feld %d gibt es nicht~n", {nach});
         return std::nullopt;
     }

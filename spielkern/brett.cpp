@@ -118,7 +118,7 @@ Brett brettAus(std::span<const Figur> records)
     assert(records.size() <= maxFiguren);
     Brett brett;
     for (const Figur& f : records) {
-        assert(feld(f.feld) && "a piece stands on a field of this board");
+        assert(aufDemBrett(f.feld) && "a piece stands on a field of this board");
         assert(leer(brett, f.feld) && "one piece per field");
         brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
         brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.seite, f.typ);

@@ -23,8 +23,12 @@ constexpr int wertfigur(Seite seite, Figurtyp typ)
     return seite == Seite::sw ? -w : w;
 }
 
-// The colour of field n, or nothing when n is not a field of this board.
+// The colour of field n, or nothing when n is not a field of this board:
+// the board's field table. Where only that matters, ask `aufDemBrett`.
 [[nodiscard]] std::optional<Farbe> feld(long long n);
+
+// Whether n is a field of this board, for any number.
+[[nodiscard]] inline bool aufDemBrett(long long n) { return feld(n).has_value(); }
 
 // The piece on field n: the first record in board order standing there.
 [[nodiscard]] std::optional<Figur> figur(const Brett& brett, Feld n);

@@ -18,14 +18,14 @@ using regeln::fuerZiele;
 std::vector<Feld> kannziehen(const Brett& brett, Figurtyp typ, Feld von)
 {
     std::vector<Feld> ziele;
-    if (!feld(von)) return ziele;
+    if (!aufDemBrett(von)) return ziele;
     fuerZiele(brett, typ, von, [&](int n) { ziele.push_back(n); });
     return ziele;
 }
 
 bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach)
 {
-    if (!feld(von)) return false;
+    if (!aufDemBrett(von)) return false;
     bool gefunden = false;
     fuerZiele(brett, typ, von, [&](int n) { gefunden = gefunden || n == nach; });
     return gefunden;
@@ -35,7 +35,8 @@ bool kannerreichen(const Brett& brett, Figurtyp typ, Feld von, Feld nach)
 // captured piece.
 Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
 {
-    assert(feld(z.von) && feld(z.nach) && !leer(brett, z.von) && "a piece moves between fields of the board");
+    assert(aufDemBrett(z.von) && aufDemBrett(z.nach) && !leer(brett, z.von) &&
+           "a piece moves between fields of the board");
     const Brett::Code mover = brett.belegung[z.von];
     const Brett::Code opfer = brett.belegung[z.nach];
     const Seite seite = seiteVon(mover);
@@ -72,7 +73,7 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
 
 std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
 {
-    if (!feld(von) || !feld(nach) || leer(brett, von)) return std::nullopt;
+    if (!aufDemBrett(von) || !aufDemBrett(nach) || leer(brett, von)) return std::nullopt;
     Zugergebnis e;
     const Brett::Code mover = brett.belegung[static_cast<std::size_t>(von)];
     e.geschlagen =

@@ -119,11 +119,11 @@ TEST(Brett, ZahlenSindGenauInnerhalbDerReihenFelder)
     int felder = 0;
     for (long long n = -400; n <= 600; ++n) {
         SCOPED_TRACE(n);
-        ASSERT_EQ(feld(n).has_value(), reiheVon(n) != nullptr);
-        felder += feld(n).has_value();
+        ASSERT_EQ(aufDemBrett(n), reiheVon(n) != nullptr);
+        felder += aufDemBrett(n);
     }
     EXPECT_EQ(felder, geometrie().felder);
-    for (long long n : {LLONG_MIN, -1LL - INT_MAX, 1LL + INT_MAX, LLONG_MAX}) EXPECT_FALSE(feld(n)) << n;
+    for (long long n : {LLONG_MIN, -1LL - INT_MAX, 1LL + INT_MAX, LLONG_MAX}) EXPECT_FALSE(aufDemBrett(n)) << n;
 }
 
 // The field walker of the tests and tools reads the engine's tables: it
@@ -156,7 +156,7 @@ std::vector<Feld> nachbarn(Feld n)
     const Gitter& g = geometrie().gitter;
     std::vector<Feld> nb;
     for (int s : {g.a, -g.a, g.b, -g.b, g.a + g.b, -(g.a + g.b)})
-        if (feld(n + s)) nb.push_back(n + s);
+        if (aufDemBrett(n + s)) nb.push_back(n + s);
     std::sort(nb.begin(), nb.end());
     return nb;
 }
@@ -171,7 +171,7 @@ TEST(Brett, NachbarnHabenNieDieselbeFarbeDiagonaleSchritteBehaltenSie)
     for (Feld n : gezeichneteFelder()) {
         for (Feld m : nachbarn(n)) EXPECT_NE(feld(n), feld(m)) << n << " " << m;
         for (int s : variante.l1)
-            if (feld(n + s)) {
+            if (aufDemBrett(n + s)) {
                 EXPECT_EQ(feld(n), feld(n + s)) << n << " " << s;
             }
     }
@@ -238,8 +238,8 @@ TEST(Brett, EinSchrittTrifftGenauDannEinFeldWennErAufDemGezeichnetenBrettBleibt)
             const auto getroffen = anOrt.find(ziel);
             const Feld m = n + versatz(v);
             SCOPED_TRACE(testing::Message() << "field " << n << " step " << versatz(v));
-            ASSERT_EQ(feld(m).has_value(), getroffen != anOrt.end());
-            if (feld(m)) {
+            ASSERT_EQ(aufDemBrett(m), getroffen != anOrt.end());
+            if (aufDemBrett(m)) {
                 EXPECT_EQ(m, getroffen->second);
             }
         }
@@ -260,8 +260,8 @@ TEST(Brett, RichtungsbitsSindDieGleitschritteUndNurDieAufsBrett)
     }
     for (Feld n = 0; n <= hoechstesFeld; ++n) {
         unsigned erwartet = 0;
-        for (std::size_t j = 0; feld(n) && j < 12; ++j)
-            if (feld(n + z.richtungsschritt[j])) erwartet |= 1u << j;
+        for (std::size_t j = 0; aufDemBrett(n) && j < 12; ++j)
+            if (aufDemBrett(n + z.richtungsschritt[j])) erwartet |= 1u << j;
         EXPECT_EQ(z.richtungen[static_cast<std::size_t>(n)], erwartet) << "field " << n;
     }
 }
@@ -306,7 +306,7 @@ TEST(Brett, AnfangsstellungenStehenAufVerschiedenenFeldernDesBretts)
         const std::vector<Figur> records = figuren(anfang(name));
         std::set<Feld> belegt;
         for (const Figur& f : records) {
-            EXPECT_TRUE(feld(f.feld)) << f.feld;
+            EXPECT_TRUE(aufDemBrett(f.feld)) << f.feld;
             EXPECT_TRUE(belegt.insert(f.feld).second) << f.feld;
             EXPECT_EQ(figur(anfang(name), f.feld), f);
         }
@@ -353,7 +353,7 @@ TEST(Brett, VollesBrettAntwortetFuerJedesFeldUndLaesstNichtfelderLeer)
         EXPECT_FALSE(leer(brett, f.feld));
     }
     for (int n = -300; n <= 600; ++n)
-        if (!feld(n)) {
+        if (!aufDemBrett(n)) {
             EXPECT_TRUE(leer(brett, n)) << n;
             EXPECT_FALSE(figur(brett, n)) << n;
         }

@@ -155,7 +155,7 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
 {
     std::vector<Figur> figuren;
     for (Feld n = 1; n <= 30; ++n)
-        if (feld(n)) figuren.push_back({n % 2 ? Seite::we : Seite::sw, Figurtyp::d, n});
+        if (aufDemBrett(n)) figuren.push_back({n % 2 ? Seite::we : Seite::sw, Figurtyp::d, n});
     const std::vector<Stellung> gedraengt = {{"gedraengt", brettAus(figuren), Seite::we}};
     const std::vector<Lauf> allein = suche(gedraengt, 1, true);
     ASSERT_GT(allein[0].ausgabe.size(), 1000000U);

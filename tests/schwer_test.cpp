@@ -59,7 +59,7 @@ TEST(Schwer, StellungenSindGueltigUndVoll)
     for (const pruef::Schwerstellung& s : alle) {
         std::set<Feld> belegt;
         for (const Figur& f : s.figuren) {
-            EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;
+            EXPECT_TRUE(aufDemBrett(f.feld)) << s.name << " " << f.feld;
             EXPECT_TRUE(belegt.insert(f.feld).second) << s.name << " " << f.feld;
         }
         EXPECT_GE(s.figuren.size(), 50u) << s.name;

@@ -54,7 +54,7 @@ TEST(Signatur, BenchstellungenSindGueltigeBretter)
     for (const pruef::Benchstellung& s : pruef::benchstellungen()) {
         std::map<Feld, int> belegt;
         for (const Figur& f : s.figuren) {
-            EXPECT_TRUE(feld(f.feld)) << s.name << " " << f.feld;
+            EXPECT_TRUE(aufDemBrett(f.feld)) << s.name << " " << f.feld;
             EXPECT_EQ(++belegt[f.feld], 1) << s.name << " " << f.feld;
         }
         const Brett brett = brettAus(s.figuren);

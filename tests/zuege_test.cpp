@@ -343,7 +343,7 @@ TEST(Regeln, GerahmteBelegungIstDasBrettMitDemRandAufAllenNichtfeldern)
     regeln::Gerahmt gerahmt;
     regeln::rahme(brett.belegung, gerahmt);
     for (int n = -feldrand; n <= hoechstesFeld + feldrand; ++n) {
-        const bool istFeld = n >= 0 && n <= hoechstesFeld && feld(n);
+        const bool istFeld = n >= 0 && n <= hoechstesFeld && aufDemBrett(n);
         EXPECT_EQ(gerahmt[n], istFeld ? brett.belegung[static_cast<std::size_t>(n)] : regeln::randcode) << n;
     }
     for (Seite seite : {Seite::we, Seite::sw}) {

@@ -62,10 +62,10 @@ bool istFeld(long long n)
     constexpr int rand = hoechstesFeld;
     static const std::array<char, 3 * rand> nah = [] {
         std::array<char, 3 * rand> a{};
-        for (int m = -rand; m < 2 * rand; ++m) a[static_cast<std::size_t>(m + rand)] = feld(m).has_value();
+        for (int m = -rand; m < 2 * rand; ++m) a[static_cast<std::size_t>(m + rand)] = aufDemBrett(m);
         return a;
     }();
-    if (n < -rand || n >= 2 * rand) return feld(n).has_value();
+    if (n < -rand || n >= 2 * rand) return aufDemBrett(n);
     return nah.data()[n + rand] != 0;
 }
 
