@@ -67,6 +67,20 @@ private:
     std::map<std::tuple<int, int, int>, Kindsuche> bekannt_;
 };
 
+// The search of reply `z` in the depth-1 position `kind` (`am` to move) with
+// a window: the position after it at depth 2, searched through the depth-1
+// loop with that one move, so the leaves below it start from the depth-1
+// position as in the whole search. Costs the positions valued below it.
+Kindsuche antwort(Baumsuche& baum, const Brett& kind, Seite am, Zug z, int alpha, int beta)
+{
+    Zugliste eins;
+    eins.add(z);
+    KeineAusgabe still;
+    Baumsuche::Lauf lauf(still);
+    const int w = baum.minimaxliste(lauf, kind, am, eins, alpha, beta, 1).wert;
+    return {w, lauf.knoten};
+}
+
 struct Ablauf {
     long long dauer = 0;      // virtual time until the last root move is taken over
     long long verworfen = 0;  // positions of searches called off or dropped
@@ -191,11 +205,9 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
                     w = blaetter.wert(kind, z);
                     ende = plan.lege(wurzelBereit, 1);
                 } else {
-                    Brett danach;
-                    (void)ziehe(kind, z, danach);
-                    Baumsuche::Lauf lauf(still);
-                    w = baum.minimax(lauf, danach, seite, schleife.alpha, schleife.beta, 2).wert;
-                    ende = plan.lege(bereit, lauf.knoten);
+                    const Kindsuche k = antwort(baum, kind, am, z, schleife.alpha, schleife.beta);
+                    w = k.wert;
+                    ende = plan.lege(bereit, k.kosten);
                 }
                 fertig = std::max(fertig, ende);
                 const int a = schleife.alpha, b = schleife.beta;
