@@ -170,6 +170,15 @@ private:
     std::vector<std::tuple<int, int, int>> gefragt_;
 };
 
+// How `ybw` cuts a depth-1 position's replies into pieces, and what handing
+// one to a helper costs, in positions.
+struct Modell {
+    long long stueck, uebergabe;
+};
+
+long long ybw(Wurzel& wurzel, int j, int alpha, int beta, const std::vector<long long>& frei, long long stueck,
+              long long uebergabe, long long& verworfen);
+
 struct Ablauf {
     long long dauer = 0;      // virtual time until the last root move is taken over
     long long verworfen = 0;  // positions of searches called off or dropped
@@ -181,10 +190,15 @@ struct Ablauf {
 // over what is done, then every idle thread takes up what the plan hands
 // it; a call-off stops a search at once. (What a recording cannot hold is
 // not simulated: nothing is written here.)
-Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
+//
+// With `unten`, the helpers idle when the searching thread takes up the root
+// move whose turn it is (its window is final) join it below the root, as
+// `ybw` models it, until it is done. (Helpers busy then never came free
+// before it in the sets measured: joining them later changed nothing.)
+Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
 {
     struct Arbeit {
-        int kind = -1;  // -1: idle
+        int kind = -1;  // -1: idle, -2: helping below the searching thread's move
         long long beginn = 0, ende = 0;
         Kindsuche ergebnis{};
     };
@@ -203,23 +217,43 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
 
     plan.teile(vorlaufJeFaden * p);
     std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
+    long long untenVerworfen = 0;
     for (;;) {
         if (faeden[0].kind < 0)
             while (plan.uebernehmbar())
-                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen()};
+                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen() + untenVerworfen};
         for (int t = 0; t < p; ++t) {
             Arbeit& f = faeden[static_cast<std::size_t>(t)];
-            if (f.kind >= 0) continue;
+            if (f.kind != -1) continue;
             const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(t);
             if (!a) continue;
             f = {a->kind, jetzt, 0, wurzel.sucheGemerkt(a->kind, a->fenster.alpha, a->fenster.beta)};
             f.ende = jetzt + f.ergebnis.kosten;
+            if (unten && t == Wurzelplan::sucher && a->kind == plan.erstes()) {
+                std::vector<long long> frei{0};
+                for (std::size_t h = 1; h < faeden.size(); ++h) {
+                    if (faeden[h].kind == -1) {
+                        faeden[h].kind = -2;
+                        frei.push_back(0);
+                    }
+                }
+                if (frei.size() > 1) {
+                    f.ende = jetzt + ybw(wurzel, a->kind, a->fenster.alpha, a->fenster.beta, frei, unten->stueck,
+                                         unten->uebergabe, untenVerworfen);
+                    for (std::size_t h = 1; h < faeden.size(); ++h)
+                        if (faeden[h].kind == -2) faeden[h].ende = f.ende;
+                }
+            }
         }
         Arbeit* naechste = nullptr;
         for (Arbeit& f : faeden)
             if (f.kind >= 0 && (!naechste || f.ende < naechste->ende)) naechste = &f;
-        if (!naechste) return {jetzt, plan.verworfen()};  // cannot happen: the last move always ends the loop
+        if (!naechste)
+            return {jetzt, plan.verworfen() + untenVerworfen};  // cannot happen: the last move always ends the loop
         jetzt = naechste->ende;
+        if (naechste == &faeden[0])
+            for (Arbeit& f : faeden)
+                if (f.kind == -2) f.kind = -1;
         plan.beendet(naechste->kind, naechste->ergebnis.wert, naechste->ergebnis.kosten);
         naechste->kind = -1;
         for (const int wer : plan.abrufe()) {
@@ -353,6 +387,15 @@ std::vector<Wurzelschritt> wurzelschritte(Wurzel& wurzel, Seite seite)
 long long ybw(Wurzel& wurzel, int j, int alpha, int beta, int p, long long stueck, long long uebergabe,
               long long& verworfen)
 {
+    return ybw(wurzel, j, alpha, beta, std::vector<long long>(static_cast<std::size_t>(p), 0), stueck, uebergabe,
+               verworfen);
+}
+
+// The same with thread t free from `frei[t]` on (thread 0, the owner, at 0).
+long long ybw(Wurzel& wurzel, int j, int alpha, int beta, const std::vector<long long>& frei, long long stueck,
+              long long uebergabe, long long& verworfen)
+{
+    const int p = static_cast<int>(frei.size());
     const Antwortlauf folge = wurzel.antworten(j, alpha, beta);
     if (folge.antworten.empty()) return 1;
     struct Teil {
@@ -392,7 +435,7 @@ long long ybw(Wurzel& wurzel, int j, int alpha, int beta, int p, long long stuec
     };
     for (;;) {
         for (int f = 0; f < p; ++f) {
-            if (faeden[static_cast<std::size_t>(f)] >= 0) continue;
+            if (faeden[static_cast<std::size_t>(f)] >= 0 || frei[static_cast<std::size_t>(f)] > jetzt) continue;
             std::size_t k = erstes;
             while (k < teile.size() && teile[k].stand != 0) ++k;
             if (k == teile.size()) break;
@@ -410,6 +453,14 @@ long long ybw(Wurzel& wurzel, int j, int alpha, int beta, int p, long long stuec
         for (const int k : faeden)
             if (k >= 0 && (!naechstes || teile[static_cast<std::size_t>(k)].ende < naechstes->ende))
                 naechstes = &teile[static_cast<std::size_t>(k)];
+        // A thread coming free before that takes up work first.
+        long long kommt = naechstes ? naechstes->ende : -1;
+        for (std::size_t f = 0; f < frei.size(); ++f)
+            if (faeden[f] < 0 && frei[f] > jetzt && (kommt < 0 || frei[f] < kommt)) kommt = frei[f];
+        if (!naechstes || kommt < naechstes->ende) {
+            jetzt = kommt;
+            continue;
+        }
         jetzt = naechstes->ende;
         naechstes->stand = 2;
         faeden[static_cast<std::size_t>(naechstes->wer)] = -1;
@@ -625,9 +676,6 @@ int main(int argc, char** argv)
     // depth-1 position split as `ybw` models it. Beside it, the serial part
     // split so and the rest ideally shared (a bound for both splits
     // together).
-    struct Modell {
-        long long stueck, uebergabe;
-    };
     const Modell modelle[] = {{1, 0}, {2000, 0}, {2000, 1000}, {8000, 1000}};
     std::printf(
         "\nreplies shared (Young Brothers Wait) below each root move in turn: speed-up (work thrown away); "
@@ -654,6 +702,32 @@ int main(int argc, char** argv)
                         anteil(verworfen, ganzSumme), static_cast<double>(ganzSumme) / static_cast<double>(gebunden));
         }
         std::printf("\n");
+    }
+
+    // Both: the root split as today, and the helpers idle when the
+    // searching thread takes up the move whose turn it is join it below.
+    {
+        std::printf(
+            "\nthe root split, the idle helpers joining the move the searching thread takes up at its turn: "
+            "speed-up (work thrown away)\n");
+        std::printf("%-24s", "pieces >=, hand-over");
+        for (const int p : anzahlen) std::printf(" %10d threads", p);
+        std::printf("\n");
+        for (const Modell& m : modelle) {
+            std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
+            for (const int p : anzahlen) {
+                long long dauer = 0, verworfen = 0;
+                for (std::size_t n = 0; n < alle.size(); ++n) {
+                    if (wurzeln[n].zuege().anzahl == 0) continue;
+                    const Ablauf a = spiele(wurzeln[n], alle[n].seite, p, &m);
+                    dauer += a.dauer;
+                    verworfen += a.verworfen;
+                }
+                std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
+                            anteil(verworfen, ganzSumme));
+            }
+            std::printf("\n");
+        }
     }
 
     // The root split's dropped searches: what of the searches that count
