@@ -15,6 +15,15 @@
 // the replies after each root move too (a reply's leaf value is known at
 // once, it needs no window).
 //
+// Then what a split below the root has to work with: how much of one
+// thread's search lies in root moves nothing can run beside (the first, and
+// those changing the root's window); the grain of the replies below the big
+// and the serial root moves (a capture's subtree, the pieces a run of
+// replies makes); a rough model of sharing each depth-1 position's replies
+// Young Brothers Wait style (`ybw`), with pieces of a least size and a cost
+// per hand-over; and of the root split's dropped searches, what the searches
+// that count value the same way again.
+//
 //   teilung_w [schwer] [faeden=N ...]      (default: 2 4 8 16)
 //   (or through the dispatcher: teilung w [schwer] [faeden=N ...])
 #include <algorithm>
@@ -43,6 +52,43 @@ struct Kindsuche {
     long long kosten;
 };
 
+// The search of reply `z` in the depth-1 position `kind` (`am` to move) with
+// a window: the position after it at depth 2, searched through the depth-1
+// loop with that one move, so the leaves below it start from the depth-1
+// position as in the whole search. Costs the positions valued below it.
+Kindsuche antwort(Baumsuche& baum, const Brett& kind, Seite am, Zug z, int alpha, int beta)
+{
+    Zugliste eins;
+    eins.add(z);
+    KeineAusgabe still;
+    Baumsuche::Lauf lauf(still);
+    const int w = baum.minimaxliste(lauf, kind, am, eins, alpha, beta, 1).wert;
+    return {w, lauf.knoten};
+}
+
+// One reply of a depth-1 position, as the search of a root move with a
+// given window takes it: a leaf (one position, its value needs no window)
+// or a capture expanded below, with the window it was searched with.
+struct Antwort {
+    bool blatt;
+    int alpha, beta;
+    Kindsuche suche;
+};
+
+// Those replies from one on, up to a cut-off or an end, and the window after
+// them.
+struct Antwortlauf {
+    std::vector<Antwort> antworten;
+    int alpha, beta;
+    bool schnitt = false;
+    [[nodiscard]] long long kosten() const
+    {
+        long long k = 0;
+        for (const Antwort& a : antworten) k += a.suche.kosten;
+        return k;
+    }
+};
+
 class Wurzel {
 public:
     Wurzel(const Brett& brett, Seite seite) : brett_(brett), seite_(seite) { erlaubterzug(brett, seite, zuege_); }
@@ -57,6 +103,61 @@ public:
         const int w = baum_.minimax(lauf, kind, gegner(seite_), alpha, beta, 1).wert;
         return bekannt_[schluessel] = {w, lauf.knoten};
     }
+    // Every root move and window asked for, in order.
+    Kindsuche sucheGemerkt(int j, int alpha, int beta)
+    {
+        gefragt_.push_back({j, alpha, beta});
+        return suche(j, alpha, beta);
+    }
+    std::vector<std::tuple<int, int, int>>& gefragt() { return gefragt_; }
+
+    // The replies of root move j's depth-1 position, in list order, as its
+    // search with this window takes them, up to a cut-off.
+    Antwortlauf antworten(int j, int alpha, int beta) { return antworten(j, alpha, beta, 0, -1); }
+    // The same from reply `von` on, with the window it would be given there,
+    // up to reply `bis` (excluded; -1: to the end).
+    Antwortlauf antworten(int j, int alpha, int beta, int von, int bis)
+    {
+        const Seite am = gegner(seite_);
+        Brett kind;
+        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
+        Zugliste liste;
+        erlaubterzug(kind, am, liste);
+        if (bis < 0 || bis > liste.anzahl) bis = liste.anzahl;
+        Blattwerte blaetter;
+        blaetter.vorbereiten(kind, am);
+        Schleife schleife{am, alpha, beta};
+        Antwortlauf lauf{{}, alpha, beta};
+        for (int i = von; i < bis; ++i) {
+            const Zug z = liste.zuege[static_cast<std::size_t>(i)];
+            Antwort a{true, schleife.alpha, schleife.beta, {0, 1}};
+            if (Baumsuche::istBlatt(2, kind.belegung[z.nach] != leeresFeld)) {
+                a.suche.wert = blaetter.wert(kind, z);
+            } else {
+                a.blatt = false;
+                const auto schluessel = std::tuple{j * 1000 + i, a.alpha, a.beta};
+                if (const auto e = antwortBekannt_.find(schluessel); e != antwortBekannt_.end()) a.suche = e->second;
+                else a.suche = antwortBekannt_[schluessel] = antwort(baum_, kind, am, z, a.alpha, a.beta);
+            }
+            lauf.antworten.push_back(a);
+            // As the search does, which never knows a move is its last.
+            if (Schleife::endet(schleife.nimm(i, i + 2, z, a.suche.wert))) {
+                lauf.schnitt = true;
+                break;
+            }
+        }
+        lauf.alpha = schleife.alpha;
+        lauf.beta = schleife.beta;
+        return lauf;
+    }
+    int anzahlAntworten(int j)
+    {
+        Brett kind;
+        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
+        Zugliste liste;
+        erlaubterzug(kind, gegner(seite_), liste);
+        return liste.anzahl;
+    }
 
 private:
     Brett brett_;
@@ -65,7 +166,18 @@ private:
     KeineAusgabe still_;
     Baumsuche baum_;
     std::map<std::tuple<int, int, int>, Kindsuche> bekannt_;
+    std::map<std::tuple<int, int, int>, Kindsuche> antwortBekannt_;
+    std::vector<std::tuple<int, int, int>> gefragt_;
 };
+
+// How `ybw` cuts a depth-1 position's replies into pieces, and what handing
+// one to a helper costs, in positions.
+struct Modell {
+    long long stueck, uebergabe;
+};
+
+long long ybw(Wurzel& wurzel, int j, int alpha, int beta, const std::vector<long long>& frei, long long stueck,
+              long long uebergabe, long long& verworfen);
 
 struct Ablauf {
     long long dauer = 0;      // virtual time until the last root move is taken over
@@ -78,10 +190,15 @@ struct Ablauf {
 // over what is done, then every idle thread takes up what the plan hands
 // it; a call-off stops a search at once. (What a recording cannot hold is
 // not simulated: nothing is written here.)
-Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
+//
+// With `unten`, the helpers idle when the searching thread takes up the root
+// move whose turn it is (its window is final) join it below the root, as
+// `ybw` models it, until it is done. (Helpers busy then never came free
+// before it in the sets measured: joining them later changed nothing.)
+Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
 {
     struct Arbeit {
-        int kind = -1;  // -1: idle
+        int kind = -1;  // -1: idle, -2: helping below the searching thread's move
         long long beginn = 0, ende = 0;
         Kindsuche ergebnis{};
     };
@@ -90,7 +207,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
     long long jetzt = 0;
     auto sucheAllein = [&] {
         const Wurzelplan::Auftrag a = *plan.naechstes(Wurzelplan::sucher);
-        const Kindsuche e = wurzel.suche(a.kind, a.fenster.alpha, a.fenster.beta);
+        const Kindsuche e = wurzel.sucheGemerkt(a.kind, a.fenster.alpha, a.fenster.beta);
         jetzt += e.kosten;
         plan.beendet(a.kind, e.wert, e.kosten);
         return Schleife::endet(plan.uebernimm());
@@ -100,23 +217,43 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
 
     plan.teile(vorlaufJeFaden * p);
     std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
+    long long untenVerworfen = 0;
     for (;;) {
         if (faeden[0].kind < 0)
             while (plan.uebernehmbar())
-                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen()};
+                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen() + untenVerworfen};
         for (int t = 0; t < p; ++t) {
             Arbeit& f = faeden[static_cast<std::size_t>(t)];
-            if (f.kind >= 0) continue;
+            if (f.kind != -1) continue;
             const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(t);
             if (!a) continue;
-            f = {a->kind, jetzt, 0, wurzel.suche(a->kind, a->fenster.alpha, a->fenster.beta)};
+            f = {a->kind, jetzt, 0, wurzel.sucheGemerkt(a->kind, a->fenster.alpha, a->fenster.beta)};
             f.ende = jetzt + f.ergebnis.kosten;
+            if (unten && t == Wurzelplan::sucher && a->kind == plan.erstes()) {
+                std::vector<long long> frei{0};
+                for (std::size_t h = 1; h < faeden.size(); ++h) {
+                    if (faeden[h].kind == -1) {
+                        faeden[h].kind = -2;
+                        frei.push_back(0);
+                    }
+                }
+                if (frei.size() > 1) {
+                    f.ende = jetzt + ybw(wurzel, a->kind, a->fenster.alpha, a->fenster.beta, frei, unten->stueck,
+                                         unten->uebergabe, untenVerworfen);
+                    for (std::size_t h = 1; h < faeden.size(); ++h)
+                        if (faeden[h].kind == -2) faeden[h].ende = f.ende;
+                }
+            }
         }
         Arbeit* naechste = nullptr;
         for (Arbeit& f : faeden)
             if (f.kind >= 0 && (!naechste || f.ende < naechste->ende)) naechste = &f;
-        if (!naechste) return {jetzt, plan.verworfen()};  // cannot happen: the last move always ends the loop
+        if (!naechste)
+            return {jetzt, plan.verworfen() + untenVerworfen};  // cannot happen: the last move always ends the loop
         jetzt = naechste->ende;
+        if (naechste == &faeden[0])
+            for (Arbeit& f : faeden)
+                if (f.kind == -2) f.kind = -1;
         plan.beendet(naechste->kind, naechste->ergebnis.wert, naechste->ergebnis.kosten);
         naechste->kind = -1;
         for (const int wer : plan.abrufe()) {
@@ -191,11 +328,9 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
                     w = blaetter.wert(kind, z);
                     ende = plan.lege(wurzelBereit, 1);
                 } else {
-                    Brett danach;
-                    (void)ziehe(kind, z, danach);
-                    Baumsuche::Lauf lauf(still);
-                    w = baum.minimax(lauf, danach, seite, schleife.alpha, schleife.beta, 2).wert;
-                    ende = plan.lege(bereit, lauf.knoten);
+                    const Kindsuche k = antwort(baum, kind, am, z, schleife.alpha, schleife.beta);
+                    w = k.wert;
+                    ende = plan.lege(bereit, k.kosten);
                 }
                 fertig = std::max(fertig, ende);
                 const int a = schleife.alpha, b = schleife.beta;
@@ -213,8 +348,172 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
     return plan.ende();
 }
 
-}  // namespace
+// The one-thread search's root loop: each root move's window and search,
+// and whether its value changed the root's window (or ended the loop).
+struct Wurzelschritt {
+    int alpha, beta;
+    Kindsuche suche;
+    bool aendert;
+};
 
+std::vector<Wurzelschritt> wurzelschritte(Wurzel& wurzel, Seite seite)
+{
+    std::vector<Wurzelschritt> alle;
+    Schleife schleife{seite, alphaStart, betaStart};
+    const Zugliste& zuege = wurzel.zuege();
+    for (int j = 0; j < zuege.anzahl; ++j) {
+        const int alpha = schleife.alpha, beta = schleife.beta;
+        const Kindsuche k = wurzel.suche(j, alpha, beta);
+        const Schleife::Schritt schritt =
+            schleife.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], k.wert);
+        alle.push_back({alpha, beta, k, schritt != Schleife::Schritt::weiter && schritt != Schleife::Schritt::letzter});
+        if (Schleife::endet(schritt)) break;
+    }
+    return alle;
+}
+
+// A rough model of sharing a depth-1 position's replies, Young Brothers Wait
+// style: its owner (thread 0) searches the first reply alone; then the later
+// replies, cut into pieces of consecutive replies of at least `stueck`
+// positions each (by their one-thread sizes), go in list order to whichever
+// of the `p` threads is free, each piece searched with the window known
+// when it starts (that of the pieces before it taken over). Pieces are taken
+// over in list order; one searched with another window than the one it
+// turns out to need is dropped and searched again, and so is every piece
+// running or done with a window the newest one no longer matches. A piece a
+// helper takes costs it `uebergabe` positions more. Returns the virtual
+// time of the depth-1 position, and adds what was thrown away to
+// `verworfen`.
+long long ybw(Wurzel& wurzel, int j, int alpha, int beta, int p, long long stueck, long long uebergabe,
+              long long& verworfen)
+{
+    return ybw(wurzel, j, alpha, beta, std::vector<long long>(static_cast<std::size_t>(p), 0), stueck, uebergabe,
+               verworfen);
+}
+
+// The same with thread t free from `frei[t]` on (thread 0, the owner, at 0).
+long long ybw(Wurzel& wurzel, int j, int alpha, int beta, const std::vector<long long>& frei, long long stueck,
+              long long uebergabe, long long& verworfen)
+{
+    const int p = static_cast<int>(frei.size());
+    const Antwortlauf folge = wurzel.antworten(j, alpha, beta);
+    if (folge.antworten.empty()) return 1;
+    struct Teil {
+        int von, bis;
+        int stand = 0;  // 0 open, 1 running, 2 done
+        int wer = -1;
+        int alpha = 0, beta = 0;
+        long long beginn = 0, ende = 0;
+        Antwortlauf lauf{};
+    };
+    std::vector<Teil> teile;
+    long long summe = 0;
+    for (int i = 1; i < static_cast<int>(folge.antworten.size()); ++i) {
+        if (summe == 0) teile.push_back({i, i + 1});
+        teile.back().bis = i + 1;
+        summe += folge.antworten[static_cast<std::size_t>(i)].suche.kosten;
+        if (summe >= stueck) summe = 0;
+    }
+    // The last piece runs to the end of the list: with another window a
+    // search may go past where the one-thread search was cut off.
+    if (!teile.empty()) teile.back().bis = wurzel.anzahlAntworten(j);
+    const Antwort& erste = folge.antworten.front();
+    long long jetzt = 1 + erste.suche.kosten;
+    int fa = alpha, fb = beta;  // the window after the pieces taken over
+    {
+        const Antwortlauf eins = wurzel.antworten(j, alpha, beta, 0, 1);
+        if (eins.schnitt || teile.empty()) return jetzt;
+        fa = eins.alpha;
+        fb = eins.beta;
+    }
+    std::vector<int> faeden(static_cast<std::size_t>(p), -1);  // the piece each thread searches
+    std::size_t erstes = 0;                                    // the first piece not taken over
+    auto verwirf = [&](Teil& t) {
+        verworfen += t.stand == 1 ? jetzt - t.beginn : t.lauf.kosten();
+        if (t.stand == 1) faeden[static_cast<std::size_t>(t.wer)] = -1;
+        t.stand = 0;
+    };
+    for (;;) {
+        for (int f = 0; f < p; ++f) {
+            if (faeden[static_cast<std::size_t>(f)] >= 0 || frei[static_cast<std::size_t>(f)] > jetzt) continue;
+            std::size_t k = erstes;
+            while (k < teile.size() && teile[k].stand != 0) ++k;
+            if (k == teile.size()) break;
+            Teil& t = teile[k];
+            t.stand = 1;
+            t.wer = f;
+            t.alpha = fa;
+            t.beta = fb;
+            t.lauf = wurzel.antworten(j, fa, fb, t.von, t.bis);
+            t.beginn = jetzt;
+            t.ende = jetzt + t.lauf.kosten() + (f == 0 ? 0 : uebergabe);
+            faeden[static_cast<std::size_t>(f)] = static_cast<int>(k);
+        }
+        Teil* naechstes = nullptr;
+        for (const int k : faeden)
+            if (k >= 0 && (!naechstes || teile[static_cast<std::size_t>(k)].ende < naechstes->ende))
+                naechstes = &teile[static_cast<std::size_t>(k)];
+        // A thread coming free before that takes up work first.
+        long long kommt = naechstes ? naechstes->ende : -1;
+        for (std::size_t f = 0; f < frei.size(); ++f)
+            if (faeden[f] < 0 && frei[f] > jetzt && (kommt < 0 || frei[f] < kommt)) kommt = frei[f];
+        if (!naechstes || kommt < naechstes->ende) {
+            jetzt = kommt;
+            continue;
+        }
+        jetzt = naechstes->ende;
+        naechstes->stand = 2;
+        faeden[static_cast<std::size_t>(naechstes->wer)] = -1;
+        bool geaendert = false;
+        while (erstes < teile.size() && teile[erstes].stand == 2) {
+            Teil& t = teile[erstes];
+            if (t.alpha != fa || t.beta != fb) {
+                verwirf(t);
+                break;
+            }
+            ++erstes;
+            if (t.lauf.schnitt || erstes == teile.size()) {
+                for (Teil& r : teile)
+                    if (&r != &t && r.stand == 1) verwirf(r);
+                return jetzt;
+            }
+            geaendert = geaendert || t.lauf.alpha != fa || t.lauf.beta != fb;
+            fa = t.lauf.alpha;
+            fb = t.lauf.beta;
+        }
+        if (geaendert)
+            for (std::size_t k = erstes; k < teile.size(); ++k)
+                if (teile[k].stand != 0 && (teile[k].alpha != fa || teile[k].beta != fb)) verwirf(teile[k]);
+    }
+}
+
+double anteil(long long teil, long long ganz)
+{
+    return ganz == 0 ? 0.0 : 100.0 * static_cast<double>(teil) / static_cast<double>(ganz);
+}
+
+long long quantil(std::vector<long long> werte, double q)
+{
+    if (werte.empty()) return 0;
+    std::sort(werte.begin(), werte.end());
+    return werte[static_cast<std::size_t>(q * static_cast<double>(werte.size() - 1))];
+}
+
+// How many pieces of consecutive replies, from the second on, of at least
+// `stueck` positions each a depth-1 position's replies make.
+int stuecke(const Antwortlauf& lauf, long long stueck)
+{
+    int n = 0;
+    long long summe = 0;
+    for (std::size_t i = 1; i < lauf.antworten.size(); ++i) {
+        if (summe == 0) ++n;
+        summe += lauf.antworten[i].suche.kosten;
+        if (summe >= stueck) summe = 0;
+    }
+    return n;
+}
+
+}  // namespace
 int main(int argc, char** argv)
 {
     const std::optional<bench::Werkzeugworte> worte = bench::werkzeugworte({argv + 1, argv + argc}, true);
@@ -278,4 +577,211 @@ int main(int argc, char** argv)
         std::printf("      %5.2fx/%5.2fx", static_cast<double>(summeEins) / static_cast<double>(summeWurzel[i]),
                     static_cast<double>(summeEins) / static_cast<double>(summeZwei[i]));
     std::printf("\n");
+    // Where one thread's work goes: the root moves whose search nothing can
+    // run beside (the first, and those whose value changes the root's
+    // window: what was searched ahead is dropped), and the biggest.
+    std::printf(
+        "\none thread: share of the search in the first root move, in moves changing the root's window, "
+        "both (serial), the biggest move\n");
+    std::printf("%-16s %11s %7s %8s %7s %7s %7s %7s\n", "position", "positions", "moves", "changers", "first",
+                "changes", "serial", "biggest");
+    std::vector<std::vector<Wurzelschritt>> schritte;
+    std::vector<Wurzel> wurzeln;
+    for (const pruef::Brettstellung& s : alle) wurzeln.emplace_back(s.brett, s.seite);
+    long long ganzSumme = 0, ersteSumme = 0, aenderSumme = 0;
+    for (std::size_t n = 0; n < alle.size(); ++n) {
+        schritte.push_back(wurzelschritte(wurzeln[n], alle[n].seite));
+        const std::vector<Wurzelschritt>& w = schritte.back();
+        if (w.empty()) continue;
+        long long ganz = 1, aender = 0, groesste = 0;
+        int aenderer = 0;
+        for (std::size_t j = 0; j < w.size(); ++j) {
+            ganz += w[j].suche.kosten;
+            groesste = std::max(groesste, w[j].suche.kosten);
+            if (j > 0 && w[j].aendert) {
+                aender += w[j].suche.kosten;
+                ++aenderer;
+            }
+        }
+        ganzSumme += ganz;
+        ersteSumme += w[0].suche.kosten;
+        aenderSumme += aender;
+        std::printf("%-16s %11lld %7zu %7d %6.1f%% %6.1f%% %6.1f%% %6.1f%%\n", alle[n].name.c_str(), ganz, w.size(),
+                    aenderer, anteil(w[0].suche.kosten, ganz), anteil(aender, ganz),
+                    anteil(w[0].suche.kosten + aender, ganz), anteil(groesste, ganz));
+    }
+    std::printf("%-16s %11lld %7s %8s %6.1f%% %6.1f%% %6.1f%%\n", "all", ganzSumme, "", "",
+                anteil(ersteSumme, ganzSumme), anteil(aenderSumme, ganzSumme),
+                anteil(ersteSumme + aenderSumme, ganzSumme));
+
+    // The grain below the root: the replies of the big root moves' depth-1
+    // positions (each at least 5 % of its search), and of the serial ones, as
+    // the one-thread search takes them.
+    for (const bool seriell : {false, true}) {
+        std::vector<long long> antwortenJe, schlaegeJe, groessen, stuecke2000, stuecke8000, ersteAntwort;
+        long long grossSumme = 0, blattSumme = 0, schlagSumme = 0;
+        for (std::size_t n = 0; n < alle.size(); ++n) {
+            long long ganz = 1;
+            for (const Wurzelschritt& w : schritte[n]) ganz += w.suche.kosten;
+            for (std::size_t j = 0; j < schritte[n].size(); ++j) {
+                const Wurzelschritt& w = schritte[n][j];
+                if (seriell ? !(j == 0 || w.aendert) : w.suche.kosten * 20 < ganz) continue;
+                grossSumme += w.suche.kosten;
+                const Antwortlauf lauf = wurzeln[n].antworten(static_cast<int>(j), w.alpha, w.beta);
+                long long schlaege = 0;
+                for (const Antwort& a : lauf.antworten) {
+                    if (a.blatt) {
+                        ++blattSumme;
+                    } else {
+                        ++schlaege;
+                        groessen.push_back(a.suche.kosten);
+                        schlagSumme += a.suche.kosten;
+                    }
+                }
+                if (1 + lauf.kosten() != w.suche.kosten)
+                    std::printf("%s, root move %zu: the replies cost %lld, the search %lld\n", alle[n].name.c_str(), j,
+                                1 + lauf.kosten(), w.suche.kosten);
+                antwortenJe.push_back(static_cast<long long>(lauf.antworten.size()));
+                schlaegeJe.push_back(schlaege);
+                stuecke2000.push_back(stuecke(lauf, 2000));
+                stuecke8000.push_back(stuecke(lauf, 8000));
+                ersteAntwort.push_back(lauf.antworten.empty() ? 0 : lauf.antworten.front().suche.kosten);
+            }
+        }
+        std::printf("\nbelow the %s (%zu moves, %.1f %% of all positions):\n",
+                    seriell ? "serial root moves (the first, those changing the window)"
+                            : "big root moves (>= 5 % of their search)",
+                    antwortenJe.size(), anteil(grossSumme, ganzSumme));
+        std::printf(
+            "replies taken per depth-1 position: median %lld, 10 %% %lld, max %lld; captures expanded: median "
+            "%lld, 10 %% %lld, max %lld\n",
+            quantil(antwortenJe, 0.5), quantil(antwortenJe, 0.1), quantil(antwortenJe, 1.0), quantil(schlaegeJe, 0.5),
+            quantil(schlaegeJe, 0.1), quantil(schlaegeJe, 1.0));
+        std::printf(
+            "a capture's subtree: median %lld, 90 %% %lld, max %lld positions; all captures %lld (%.1f %%), "
+            "leaves %lld\n",
+            quantil(groessen, 0.5), quantil(groessen, 0.9), quantil(groessen, 1.0), schlagSumme,
+            anteil(schlagSumme, grossSumme), blattSumme);
+        std::printf("the first reply: median %lld, 90 %% %lld, max %lld positions\n", quantil(ersteAntwort, 0.5),
+                    quantil(ersteAntwort, 0.9), quantil(ersteAntwort, 1.0));
+        std::printf(
+            "pieces of >= 2000 positions after the first reply: median %lld, 10 %% %lld, max %lld; of >= 8000: "
+            "median %lld, 10 %% %lld, max %lld\n",
+            quantil(stuecke2000, 0.5), quantil(stuecke2000, 0.1), quantil(stuecke2000, 1.0), quantil(stuecke8000, 0.5),
+            quantil(stuecke8000, 0.1), quantil(stuecke8000, 1.0));
+    }
+
+    // Sharing the depth-1 replies instead of the root's moves: the root
+    // moves one after another, each with its one-thread window, each
+    // depth-1 position split as `ybw` models it. Beside it, the serial part
+    // split so and the rest ideally shared (a bound for both splits
+    // together).
+    const Modell modelle[] = {{1, 0}, {2000, 0}, {2000, 1000}, {8000, 1000}};
+    std::printf(
+        "\nreplies shared (Young Brothers Wait) below each root move in turn: speed-up (work thrown away); "
+        "bound with the root split beside it\n");
+    std::printf("%-24s", "pieces >=, hand-over");
+    for (const int p : anzahlen) std::printf(" %10d threads  bound", p);
+    std::printf("\n");
+    for (const Modell& m : modelle) {
+        std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
+        for (const int p : anzahlen) {
+            long long dauer = 0, verworfen = 0, gebunden = 0;
+            for (std::size_t n = 0; n < alle.size(); ++n) {
+                for (std::size_t j = 0; j < schritte[n].size(); ++j) {
+                    const Wurzelschritt& w = schritte[n][j];
+                    const long long t =
+                        ybw(wurzeln[n], static_cast<int>(j), w.alpha, w.beta, p, m.stueck, m.uebergabe, verworfen);
+                    dauer += t;
+                    gebunden += j == 0 || w.aendert ? t : (w.suche.kosten + p - 1) / p;
+                }
+                dauer += 1;
+                gebunden += 1;
+            }
+            std::printf("   %5.2fx (%5.1f %%) %5.2fx", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
+                        anteil(verworfen, ganzSumme), static_cast<double>(ganzSumme) / static_cast<double>(gebunden));
+        }
+        std::printf("\n");
+    }
+
+    // Both: the root split as today, and the helpers idle when the
+    // searching thread takes up the move whose turn it is join it below.
+    {
+        std::printf(
+            "\nthe root split, the idle helpers joining the move the searching thread takes up at its turn: "
+            "speed-up (work thrown away)\n");
+        std::printf("%-24s", "pieces >=, hand-over");
+        for (const int p : anzahlen) std::printf(" %10d threads", p);
+        std::printf("\n");
+        for (const Modell& m : modelle) {
+            std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
+            for (const int p : anzahlen) {
+                long long dauer = 0, verworfen = 0;
+                for (std::size_t n = 0; n < alle.size(); ++n) {
+                    if (wurzeln[n].zuege().anzahl == 0) continue;
+                    const Ablauf a = spiele(wurzeln[n], alle[n].seite, p, &m);
+                    dauer += a.dauer;
+                    verworfen += a.verworfen;
+                }
+                std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
+                            anteil(verworfen, ganzSumme));
+            }
+            std::printf("\n");
+        }
+    }
+
+    // The root split's dropped searches: what of the searches that count
+    // was valued the same way in a dropped search of the same move. A leaf
+    // reply's value needs no window; a capture searched with the same window
+    // is the same subtree; one whose value came out strictly inside both
+    // windows has its value, not its count. (Searches called off are taken
+    // as if finished: an upper bound.)
+    std::printf("\nthe root split's dropped work, and what of it the searches that count value again\n");
+    std::printf("%8s %12s %12s %12s %12s %12s\n", "threads", "dropped", "dropped full", "same leaves", "same subtrees",
+                "same values");
+    for (const int p : anzahlen) {
+        long long verworfen = 0, voll = 0, blaetter = 0, baeume = 0, werte = 0;
+        for (std::size_t n = 0; n < alle.size(); ++n) {
+            if (wurzeln[n].zuege().anzahl == 0) continue;
+            wurzeln[n].gefragt().clear();
+            verworfen += spiele(wurzeln[n], alle[n].seite, p).verworfen;
+            std::map<int, std::vector<std::pair<int, int>>> alt;
+            for (const auto& [j, a, b] : wurzeln[n].gefragt()) {
+                if (j >= static_cast<int>(schritte[n].size())) {
+                    voll += wurzeln[n].suche(j, a, b).kosten;
+                    continue;
+                }
+                const Wurzelschritt& w = schritte[n][static_cast<std::size_t>(j)];
+                if (a == w.alpha && b == w.beta) continue;
+                voll += wurzeln[n].suche(j, a, b).kosten;
+                alt[j].push_back({a, b});
+            }
+            for (auto& [j, fenster] : alt) {
+                const Wurzelschritt& w = schritte[n][static_cast<std::size_t>(j)];
+                const Antwortlauf neu = wurzeln[n].antworten(j, w.alpha, w.beta);
+                std::vector<int> wie(neu.antworten.size(), 0);  // 1 leaf, 2 subtree, 3 value
+                for (const auto& [a, b] : fenster) {
+                    const Antwortlauf vorher = wurzeln[n].antworten(j, a, b);
+                    for (std::size_t i = 0; i < neu.antworten.size() && i < vorher.antworten.size(); ++i) {
+                        const Antwort& x = neu.antworten[i];
+                        const Antwort& y = vorher.antworten[i];
+                        int art = 0;
+                        if (x.blatt) art = 1;
+                        else if (x.alpha == y.alpha && x.beta == y.beta) art = 2;
+                        else if (y.suche.wert > x.alpha && y.suche.wert < x.beta && y.suche.wert > y.alpha &&
+                                 y.suche.wert < y.beta)
+                            art = 3;
+                        if (art != 0 && (wie[i] == 0 || art < wie[i])) wie[i] = art;
+                    }
+                }
+                for (std::size_t i = 0; i < wie.size(); ++i) {
+                    const long long k = neu.antworten[i].suche.kosten;
+                    if (wie[i] == 1) blaetter += k;
+                    if (wie[i] == 2) baeume += k;
+                    if (wie[i] == 3) werte += k;
+                }
+            }
+        }
+        std::printf("%8d %12lld %12lld %12lld %12lld %12lld\n", p, verworfen, voll, blaetter, baeume, werte);
+    }
 }
