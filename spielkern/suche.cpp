@@ -167,6 +167,7 @@ void Sucher::wecke()
     for (const int wer : plan_.abrufe())
         plaetze_[static_cast<std::size_t>(wer)]->abbruch.store(true, std::memory_order_relaxed);
     plan_.abrufeGelesen();
+    if (pool_.anzahl() == 0) return;  // the searching thread alone: nobody sleeps
     if (plan_.sucherHatArbeit()) pool_.weckeEigner();
     if (plan_.helferHatArbeit()) pool_.weckeEinen();
 }
