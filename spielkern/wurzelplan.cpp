@@ -24,6 +24,23 @@ void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
     std::fill_n(kinder_.begin(), zuege.size(), Kind{});
 }
 
+void Wurzelplan::beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden)
+{
+    beginne(schleife.seite, zuege, faeden);
+    schleife_ = schleife;
+    erstes_ = erstes;
+    for (int j = 0; j < erstes; ++j) kind(j).stand = Stand::uebernommen;
+}
+
+void Wurzelplan::setzeFest(int j, int wert)
+{
+    Kind& k = kind(j);
+    k.stand = Stand::fertig;
+    k.fest = true;
+    k.bekannt = wert;
+    k.platz = -1;
+}
+
 bool Wurzelplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
 
 void Wurzelplan::teile(int plaetze)
@@ -113,7 +130,8 @@ void Wurzelplan::pruefe()
     Schleife s = schleife_;
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
-        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && k.fenster != Fenster{s.alpha, s.beta}) verwirf(k);
+        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && !k.fest && k.fenster != Fenster{s.alpha, s.beta})
+            verwirf(k);
         if (k.bekannt) (void)s.nimm(j, anzahl(), zug(j), *k.bekannt);
     }
 }
@@ -136,7 +154,7 @@ bool Wurzelplan::uebernehmbar() const { return erstes_ < anzahl() && kind(erstes
 Wurzelplan::Uebernahme Wurzelplan::uebernahme() const
 {
     const Kind& k = kind(erstes_);
-    return {erstes_, zug(erstes_), *k.bekannt, k.knoten, k.platz};
+    return {erstes_, zug(erstes_), *k.bekannt, k.knoten, k.platz, k.fest};
 }
 
 // The window of the first child not taken over is the root's, and every
@@ -152,11 +170,19 @@ Schleife::Schritt Wurzelplan::uebernimm()
     return schritt;
 }
 
+void Wurzelplan::rufeVorlaufAb()
+{
+    for (int j = erstes_ + 1; j < reichweite(); ++j) {
+        Kind& k = kind(j);
+        if (k.stand == Stand::laeuft) verwirf(k);
+    }
+}
+
 void Wurzelplan::schliesse()
 {
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
-        if (k.stand == Stand::laeuft || k.stand == Stand::fertig) verwirf(k);
+        if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && !k.fest) verwirf(k);
     }
     phase_ = Phase::geschlossen;
 }

@@ -3,7 +3,9 @@
 // Which of the root's moves is searched next, by whom, with which window;
 // what a newly known value calls off; what can be taken over. One thread's
 // decisions, with no threads or locks in it: the searcher's threads drive it
-// under their lock, the simulation `teilung` drives it in virtual time.
+// under their lock, the simulation `teilung` drives it in virtual time. The
+// same plan shares the replies of the root move whose turn it is; then its
+// "searching thread" is the thread that searches that move.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,14 @@ namespace wabe {
 // threshold from 500 to 16000 does better on f (most of an f search is now
 // its first root move, which a root split cannot share).
 inline constexpr long long helferAb = 2000;
+// The root move whose turn it is shares its replies once it has valued this
+// many positions, after a reply searched below. Measured on 2 cores: 500,
+// 2000 and 8000 came out alike on the climbed boards and the worst-case
+// set; a normal game rarely gets there.
+inline constexpr long long untenAb = 2000;
+// How far past the first shared reply not taken over each thread may search
+// ahead (replies that lead to leaves count too, though nobody searches them).
+inline constexpr int vorlaufUntenJeFaden = 4;
 // How far past the first root move not taken over each thread may search
 // ahead: it bounds the results and recordings held at once.
 inline constexpr int vorlaufJeFaden = 8;
@@ -60,6 +70,7 @@ public:
         int wert;
         long long knoten;
         int platz;
+        bool fest;  // a leaf whose value was known: nothing was searched
     };
     // Thread 0 is the searching thread, the helpers are 1, 2, ... The
     // searching thread alone takes children over, and it alone searches a
@@ -73,6 +84,13 @@ public:
     // (those there are, or may be started). It starts on the searching
     // thread alone, one child after another.
     void beginne(Seite seite, std::span<const Zug> zuege, int faeden);
+    // The rest of a position's moves below the root, shared from child
+    // `erstes` on: the children before it are taken over already, and
+    // `schleife` is the position's loop after them.
+    void beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden);
+    // Child j's value is known without a search and is the same in every
+    // window (a leaf): it is done, and nobody searches it.
+    void setzeFest(int j, int wert);
     // Whether the helpers are to join now: the search has valued `helferAb`
     // positions (taken over, and the root), more than one thread may search,
     // and they have not joined yet.
@@ -117,10 +135,17 @@ public:
     // child or a cut-off.
     Schleife::Schritt uebernimm();
 
+    // Every search running of a child after the first not taken over is
+    // called off (what is done stays).
+    void rufeVorlaufAb();
     // The search ends (done, or left early): every search still running is
     // called off, every result not taken over dropped, nothing more is
     // handed out.
     void schliesse();
+    // Whether it has ended and every search it handed out has stopped.
+    [[nodiscard]] bool ruht() const { return phase_ == Phase::geschlossen && laufend_ == 0; }
+    // Room for positions of up to `zuege` moves, made now.
+    void reserviere(int zuege) { kinder_.reserve(static_cast<std::size_t>(zuege)); }
 
     // The threads whose search was called off since the last call (each
     // thread once at most: its search stays called off until it stopped).
@@ -146,6 +171,7 @@ private:
     struct Kind {
         Stand stand = Stand::offen;
         bool zuGross = false;
+        bool fest = false;
         int wer = 0;    // the thread searching it
         int platz = 0;  // where it writes
         Fenster fenster{};

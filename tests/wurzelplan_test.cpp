@@ -253,5 +253,71 @@ TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
     EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{offen, zu}));
 }
 
+// The replies of a position below the root, shared from the second on: the
+// first is taken over already; leaves are known at once, in every window,
+// and shape the window of the captures after them; they are never handed
+// out, called off or dropped.
+TEST(Wurzelplan, AntwortenUnterDerWurzelMitBlaettern)
+{
+    std::vector<Zug> zuege;
+    for (int j = 0; j < 5; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
+    for (const int erster : {6, 4}) {
+        SCOPED_TRACE("first capture " + std::to_string(erster));
+        Schleife schleife{Seite::sw, 3, 9};
+        (void)schleife.nimm(0, 5, zuege[0], 7);
+        Wurzelplan plan(faeden);
+        plan.beginne(schleife, zuege, 1, faeden);
+        plan.setzeFest(2, 5);
+        plan.setzeFest(4, 1);
+        plan.teile(8);
+        EXPECT_EQ(stande(plan), "uofof");
+        const std::optional<Wurzelplan::Auftrag> helfer = plan.naechstes(1);
+        ASSERT_TRUE(helfer);
+        EXPECT_EQ(helfer->kind, 3);
+        EXPECT_EQ(helfer->fenster, (Wurzelplan::Fenster{3, 5})) << "the leaf before it narrows its window";
+        const std::optional<Wurzelplan::Auftrag> sucher = plan.naechstes(Wurzelplan::sucher);
+        ASSERT_TRUE(sucher);
+        EXPECT_EQ(sucher->kind, 1);
+        EXPECT_EQ(sucher->fenster, (Wurzelplan::Fenster{3, 7}));
+        EXPECT_TRUE(sucher->direkt());
+        EXPECT_FALSE(plan.naechstes(2)) << "leaves are never handed out";
+        plan.beendet(1, erster, 0);
+        // 6 leaves the window the leaf makes; 4 narrows it below.
+        EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()),
+                  erster == 6 ? std::vector<int>{} : std::vector<int>{1});
+        plan.abrufeGelesen();
+        EXPECT_EQ(stande(plan), erster == 6 ? "ufflf" : "uffaf");
+        (void)plan.uebernimm();
+        ASSERT_TRUE(plan.uebernehmbar());
+        const Wurzelplan::Uebernahme blatt = plan.uebernahme();
+        EXPECT_TRUE(blatt.fest);
+        EXPECT_EQ(blatt.wert, 5);
+        EXPECT_EQ(blatt.platz, -1);
+        (void)plan.uebernimm();
+        plan.schliesse();
+        EXPECT_FALSE(plan.ruht()) << "the helper's search has not stopped";
+        EXPECT_EQ(stande(plan), "uuuaf");
+        plan.gestoppt(3, 10);
+        EXPECT_TRUE(plan.ruht());
+        EXPECT_EQ(plan.verworfen(), 10);
+    }
+}
+
+// When the move whose turn it is shares its replies, the searches ahead of
+// it stop; what is done ahead of it stays.
+TEST(Wurzelplan, VorlaufAbrufenLaesstDenZugAmZugUndFertiges)
+{
+    std::vector<Zug> zuege(4, Zug{Figurtyp::d, 1, 2});
+    Wurzelplan plan(faeden);
+    plan.beginne(Seite::we, zuege, faeden);
+    plan.teile(8);
+    for (const int wer : {0, 1, 2, 3}) ASSERT_TRUE(plan.naechstes(wer));
+    plan.beendet(2, offen, 10);
+    ASSERT_TRUE(plan.abrufe().empty());
+    plan.rufeVorlaufAb();
+    EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(stande(plan), "lafa");
+}
+
 }  // namespace
 }  // namespace wabe
