@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "baumsuche.h"
 
+#include <cassert>
+
 #include "zugfolge.h"
 
 namespace wabe {
@@ -115,7 +117,8 @@ Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Bre
       brett_(brett),
       blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),
       schleife_{seite, alpha, beta},
-      tiefe_(tiefe)
+      tiefe_(tiefe),
+      teiler_(tiefe == teilTiefe ? baum.teiler_ : nullptr)
 {
     baum.bretter_[static_cast<std::size_t>(tiefe)] = &brett;
     baum.bereit_[static_cast<std::size_t>(tiefe)] = false;
@@ -143,10 +146,62 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
             schleife_.bester = {};
             return true;
         }
+        const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+        if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
+        return Schleife::endet(schritt) || (teiler_ && teiler_->teile(*this, i + 1));
     }
     const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
     if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
     return Schleife::endet(schritt);
+}
+
+// Through the loop's own step, on a loop of its own without trace that
+// takes each move as its first: the leaf value comes from the one place
+// the search values leaves, and what the compiler inlines there stays.
+void Baumsuche::Knotenschleife::blattwerte(std::span<const Zug> zuege, int* ziel)
+{
+    KeineAusgabe still;
+    Lauf lauf(still);
+    Knotenschleife probe(baum_, lauf, brett_, schleife_.seite, alphaStart, betaStart, tiefe_);
+    for (const Zug m : zuege) {
+        assert(fuehrtZumBlatt(m));
+        (void)probe.nimm(m, 0, 2);
+        *ziel++ = probe.ergebnis().wert;
+    }
+}
+
+int Baumsuche::Knotenschleife::suche(Zug m)
+{
+    Brett kind;
+    (void)ziehe(brett_, m, kind);
+    baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
+    if (lauf_.spur) lauf_.ausgabe.dbgzug(schleife_.seite, m, tiefe_);
+    return baum_.minimax(lauf_, kind, gegner(schleife_.seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
+}
+
+bool Baumsuche::Knotenschleife::nimmWert(Zug m, int i, int anzahl, int w)
+{
+    if (fuehrtZumBlatt(m)) {
+        ++lauf_.knoten;
+        if (lauf_.spur) {
+            lauf_.ausgabe.dbgzug(schleife_.seite, m, tiefe_);
+            lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
+        }
+    }
+    const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+    if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
+    return Schleife::endet(schritt);
+}
+
+Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)
+{
+    const auto t = static_cast<std::size_t>(tiefe);
+    bretter_[t] = &oben;
+    bereit_[t] = false;
+    zuege_[t] = m;
+    Brett kind;
+    (void)ziehe(oben, m, kind);
+    return minimax(lauf, kind, gegner(seite), alpha, beta, tiefe + 1);
 }
 
 }  // namespace wabe

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <span>
 
 #include "bewertung.h"
 #include "blattwerte.h"
@@ -59,14 +60,51 @@ public:
 
     [[nodiscard]] Zugliste& liste(int tiefe) { return (*listen_)[static_cast<std::size_t>(tiefe)]; }
 
-private:
+    // Child `m` of the position `oben` at `tiefe` (`seite` to move there),
+    // reached by a capture and expanded, searched on its own: what a thread
+    // that shares that position's moves searches. Nothing is written for the
+    // move itself.
+    Ergebnis kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
+
+    class Knotenschleife;
+    // What may take over the rest of a position's loop at `teilTiefe`, after
+    // each of its moves that was searched below: the searcher that shares
+    // that position's moves with helpers. True when it did, and the loop is
+    // done.
+    class Teiler {
+    public:
+        virtual bool teile(Knotenschleife& schleife, int naechstes) = 0;
+
+    protected:
+        ~Teiler() = default;
+    };
+    static constexpr int teilTiefe = 1;
+    // The searches of this state offer their positions at `teilTiefe` to
+    // `teiler` (none: they do not).
+    void teileMit(Teiler* teiler) { teiler_ = teiler; }
+
     // One expanded position's loop over its moves: the child or leaf of each
-    // move, then the bookkeeping of `Schleife`.
+    // move, then the bookkeeping of `Schleife`. A loop whose moves are
+    // shared takes some of them with values found elsewhere.
     class Knotenschleife {
     public:
         Knotenschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
+        // Whether move `m` leads to a leaf.
+        [[nodiscard]] bool fuehrtZumBlatt(Zug m) const
+        {
+            return istBlatt(tiefe_ + 1, brett_.belegung[m.nach] != leeresFeld);
+        }
+        // The values of the leaves these moves lead to, into `ziel`, without
+        // a word of trace.
+        void blattwerte(std::span<const Zug> zuege, int* ziel);
+        // The search of the child move `m` leads to, with its trace: its
+        // value (meaningless when the search was called off).
+        int suche(Zug m);
+        // Takes move `i` of `anzahl` with the value `w` its child or leaf was
+        // given (a leaf's trace comes here); true when the loop ends with it.
+        bool nimmWert(Zug m, int i, int anzahl, int w);
         // Whether move `m`, not the first, leads to a leaf that can neither
         // become the best nor cut off, whatever its exact value. A leaf's
         // mobility counts against the side that moved into it, so its value
@@ -85,6 +123,11 @@ private:
                                                 : bestenfalls >= schleife_.bester.wert;
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
+        [[nodiscard]] const Schleife& schleife() const { return schleife_; }
+        [[nodiscard]] Lauf& lauf() const { return lauf_; }
+        [[nodiscard]] const Brett& brett() const { return brett_; }
+        [[nodiscard]] Zugliste& liste() const { return baum_.liste(tiefe_); }
+        [[nodiscard]] const Baumsuche& baum() const { return baum_; }
 
     private:
         Baumsuche& baum_;
@@ -93,8 +136,10 @@ private:
         Blattwerte& blattwerte_;
         Schleife schleife_;
         int tiefe_;
+        Teiler* teiler_;
     };
 
+private:
     // Sets up the leaf values of the position at `tiefe` (the board `brett`,
     // `seite` to move) when its first leaf comes up.
     void bereite(int tiefe, const Brett& brett, Seite seite);
@@ -112,6 +157,7 @@ private:
     // leaves start from, carried over from two plies up, before their move.
     std::unique_ptr<Blattbasis> zwischen_;
     bool zwischenBereit_ = false;
+    Teiler* teiler_ = nullptr;
 };
 
 }  // namespace wabe
