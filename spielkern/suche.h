@@ -4,11 +4,13 @@
 // moves, two plies deep and up to four along lines of captures.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <variant>
 #include <vector>
 
+#include "baumsuche.h"
 #include "faden.h"
 #include "faedenpool.h"
 #include "suchausgabe.h"
@@ -39,17 +41,19 @@ class Aufzeichnung;
 // it has valued `helferAb` positions, helpers join it and the root's moves
 // are searched side by side, each with the window that the values known so
 // far of the moves before it give; every decision is the plan's
-// (`Wurzelplan`). What a helper's search writes is kept until every move
-// before it is done, so the output, the values and the positions counted
-// are those of one thread, byte for byte; the calling thread takes the moves
-// over in list order and searches the move whose turn it is straight onto
-// the output. The helpers are started when a search first needs them and
-// wait between searches; a helper that cannot be started, or whose memory
-// cannot be had, is done without.
+// (`Wurzelplan`). The move whose turn it is, searched by the calling thread
+// in the root's window, shares its own replies the same way once it has
+// searched its first capture and grown big enough (a second plan, the
+// node's): the replies that lead to leaves are valued at once, the captures
+// are handed out, and a helper takes such work before moves of the root. What a helper's search writes is kept until
+// every move before it is done, so the output, the values and the positions counted are those of one thread, byte for
+// byte; the calling thread takes the moves over in list order and searches the move whose turn it is straight onto the
+// output. The helpers are started when a search first needs them and wait between searches; a helper that cannot be
+// started, or whose memory cannot be had, is done without.
 //
 // A search allocates nothing once the helpers it needs are there (the
 // recordings are of fixed size) and the plan has seen as many root moves.
-class Sucher final : private Faedenpool::Arbeit {
+class Sucher final : private Faedenpool::Arbeit, private Baumsuche::Teiler {
 public:
     // Every search writes to `ausgabe`, with the trace when it takes one.
     explicit Sucher(Suchausgabe& ausgabe, int faeden = standardFaeden());
@@ -64,10 +68,14 @@ public:
     [[nodiscard]] long long knoten() const { return knoten_; }
     // Positions valued in searches that were dropped because their window had
     // changed (always 0 with one thread).
-    [[nodiscard]] long long verworfen() const { return plan_.verworfen(); }
-    // Root moves whose search wrote more than a recording holds, and which
-    // the searching thread therefore searched again at their turn.
-    [[nodiscard]] long long zuGross() const { return plan_.zuGrosse(); }
+    [[nodiscard]] long long verworfen() const { return plan_.verworfen() + knotenplan_.verworfen(); }
+    // Of those, the ones below the root's moves.
+    [[nodiscard]] long long untenVerworfen() const { return knotenplan_.verworfen(); }
+    // Searches whose output outgrew a recording, and which the searching
+    // thread therefore searched again at their turn.
+    [[nodiscard]] long long zuGross() const { return plan_.zuGrosse() + knotenplan_.zuGrosse(); }
+    // Positions below the root whose replies were shared with helpers.
+    [[nodiscard]] long long geteilteKnoten() const { return geteilteKnoten_; }
     // The threads it may use, and those it has: itself and the helpers that
     // could be started so far.
     [[nodiscard]] int faeden() const { return faeden_; }
@@ -84,8 +92,19 @@ private:
 
     void wurzelschleife(std::unique_lock<std::mutex>& sperre);
     bool uebernimm(std::unique_lock<std::mutex>& sperre);
+    bool vergib(int wer, bool unten);
+    Aufzeichnung& aufzeichnung(bool unten, int platz);
+    bool helferDa(std::unique_lock<std::mutex>& sperre);
+    // A root move's position, after one of its replies was searched below
+    // (`Baumsuche::Teiler`).
+    bool teile(Baumsuche::Knotenschleife& schleife, int naechstes) override;
+    void knotenschleife(std::unique_lock<std::mutex>& sperre, Baumsuche::Knotenschleife& schleife, Arbeitsplatz& p);
+    [[nodiscard]] int knotenId(int wer) const;
+    void schliesseKnoten(std::unique_lock<std::mutex>& sperre);
     void rufeHelfer(std::unique_lock<std::mutex>& sperre);
     void stelleHelferEin();
+    [[nodiscard]] bool sucherHatArbeit() const;
+    [[nodiscard]] bool helferHatArbeit() const;
     void wecke();
     void beende(std::unique_lock<std::mutex>& sperre);
 
@@ -94,10 +113,20 @@ private:
     Wurzelplan plan_;
     std::vector<std::unique_ptr<Arbeitsplatz>> plaetze_;         // the searching thread's, then each helper's
     std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen_;  // made with the helpers
+    // The replies of the root move whose turn it is, while they are shared:
+    // their plan, their position and its side to move, their recordings.
+    Wurzelplan knotenplan_;
+    bool imKnoten_ = false;
+    int knotenEigner_ = Wurzelplan::sucher;  // the thread whose root move they are
+    std::condition_variable knotenWecker_;   // where it waits for them
+    const Brett* knotenbrett_ = nullptr;
+    Seite knotenseite_ = Seite::we;
+    std::vector<std::unique_ptr<Aufzeichnung>> knotenaufzeichnungen_;
     bool helferVersucht_ = false;
     const Brett* brett_ = nullptr;  // the root of the search under way
     Seite seite_ = Seite::we;
     long long knoten_ = 0;
+    long long geteilteKnoten_ = 0;
     Faedenpool pool_;  // declared last: its threads end before what they use
 };
 

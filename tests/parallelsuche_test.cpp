@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -60,6 +62,16 @@ std::vector<Stellung> stellungen()
     return alle;
 }
 
+// A board of 30 queens: every root move's replies are many and costly, so
+// they are shared below the root.
+Stellung gedraengt()
+{
+    std::vector<Figur> figuren;
+    for (Feld n = 1; n <= 30; ++n)
+        if (aufDemBrett(n)) figuren.push_back({n % 2 ? Seite::we : Seite::sw, Figurtyp::d, n});
+    return {"gedraengt", brettAus(figuren), Seite::we};
+}
+
 struct Lauf {
     std::string ausgabe;
     Suchergebnis ergebnis;
@@ -67,8 +79,9 @@ struct Lauf {
 };
 
 // Every position searched in turn by one searcher with this many threads, as
-// the console shows it.
-std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg)
+// the console shows it; how many positions below the root shared their
+// replies goes to `geteilt`.
+std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg, long long* geteilt = nullptr)
 {
     konsole::verbindeSpeicher("");
     Einstellungen e;
@@ -82,6 +95,7 @@ std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg)
         const Suchergebnis ergebnis = sucher.computerzug(s.brett, s.seite);
         laeufe.push_back({konsole::nimmAusgabe(), ergebnis, sucher.knoten() - vorher});
     }
+    if (geteilt) *geteilt = sucher.geteilteKnoten();
     return laeufe;
 }
 
@@ -96,7 +110,9 @@ TEST_P(Parallelsuche, SchreibtWaehltUndZaehltWieEinFaden)
     for (const Lauf& l : allein) geschrieben += l.ausgabe.size();
     ASSERT_GT(geschrieben, 10000U);
     for (const int faeden : {2, 3, 8}) {
-        const std::vector<Lauf> laeufe = suche(alle, faeden, dbg);
+        long long geteilt = 0;
+        const std::vector<Lauf> laeufe = suche(alle, faeden, dbg, &geteilt);
+        EXPECT_GT(geteilt, 0) << faeden << " threads share no replies below the root";
         ASSERT_EQ(laeufe.size(), alle.size());
         for (std::size_t i = 0; i < alle.size(); ++i) {
             const std::string wo = alle[i].name + " with " + std::to_string(faeden) + " threads";
@@ -153,10 +169,7 @@ TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
 // bytes stay those of one thread.
 TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
 {
-    std::vector<Figur> figuren;
-    for (Feld n = 1; n <= 30; ++n)
-        if (aufDemBrett(n)) figuren.push_back({n % 2 ? Seite::we : Seite::sw, Figurtyp::d, n});
-    const std::vector<Stellung> gedraengt = {{"gedraengt", brettAus(figuren), Seite::we}};
+    const std::vector<Stellung> gedraengt = {wabe::gedraengt()};
     const std::vector<Lauf> allein = suche(gedraengt, 1, true);
     ASSERT_GT(allein[0].ausgabe.size(), 1000000U);
     for (const int faeden : {2, 8}) {
@@ -167,8 +180,58 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
         Sucher sucher(spur, faeden);
         const Suchergebnis ergebnis = sucher.computerzug(gedraengt[0].brett, gedraengt[0].seite);
         EXPECT_TRUE(konsole::nimmAusgabe() == allein[0].ausgabe) << faeden << " threads";
+        EXPECT_GT(sucher.geteilteKnoten(), 0) << faeden << " threads";
         EXPECT_EQ(ergebnis, allein[0].ergebnis);
         EXPECT_GT(sucher.zuGross(), 0) << faeden << " threads";
+    }
+}
+
+// An output with the trace that ends the program at its `n`th call (0:
+// never), and counts the calls.
+struct Schreibende {};
+class EndetBeim final : public KeineAusgabe {
+public:
+    explicit EndetBeim(long long n) : KeineAusgabe(true), n_(n) {}
+    void fortschritt(Seite, int) override { ruf(); }
+    void dbgliste(Seite, std::span<const Zug>, int) override { ruf(); }
+    void dbgzug(Seite, Zug, int) override { ruf(); }
+    void dbgwert(std::string_view, int, int) override { ruf(); }
+    void dbgalphaschnitt(Zug, int, int, int) override { ruf(); }
+    void dbgbetaschnitt(Zug, int, int, int) override { ruf(); }
+    void dbgbester(Seite, Zug, int, int) override { ruf(); }
+    [[nodiscard]] long long aufrufe() const { return aufrufe_; }
+
+private:
+    void ruf()
+    {
+        if (++aufrufe_ == n_) throw Schreibende{};
+    }
+    long long n_;
+    long long aufrufe_ = 0;
+};
+
+// Writing that ends the program at any point of a search, in the root's
+// loop, in a shared reply's or while a recording is played back, leaves
+// the search at once, with every helper stopped; the searcher then searches
+// the next position as if nothing had happened.
+TEST(Parallelsuche, EinEndeBeimSchreibenVerlaesstAuchGeteilteAntworten)
+{
+    const Stellung s = gedraengt();
+    EndetBeim zaehler(0);
+    {
+        Sucher allein(zaehler, 1);
+        (void)allein.computerzug(s.brett, s.seite);
+    }
+    const long long alle = zaehler.aufrufe();
+    ASSERT_GT(alle, 50000);
+    for (const int faeden : {2, 8}) {
+        for (long long n = alle / 13; n < alle; n += alle / 13) {
+            EndetBeim ausgabe(n);
+            Sucher sucher(ausgabe, faeden);
+            EXPECT_THROW((void)sucher.computerzug(s.brett, s.seite), Schreibende) << n << " of " << alle;
+            EXPECT_EQ(sucher.computerzug(anfang(Anfang::anormal), Seite::we),
+                      Sucher(zaehler, 1).computerzug(anfang(Anfang::anormal), Seite::we));
+        }
     }
 }
 
