@@ -5,7 +5,7 @@
 // valued as the time a search takes. Each root move's search costs what one
 // thread values below it with the window it is given (searched for real);
 // the threads take the moves up, are called off and start again as the
-// searcher's own plan (`Wurzelplan`) decides. Locking, waking and the cores'
+// searcher's own plan (`Zugplan`) decides. Locking, waking and the cores'
 // shared caches cost nothing here, so real machines come out somewhat lower.
 //
 // Beside it, what a split with foresight would reach: every move searched
@@ -39,8 +39,8 @@
 #include "blattwerte.h"
 #include "brett.h"
 #include "pruefhilfen/bretter.h"
-#include "wurzelplan.h"
 #include "zuege.h"
+#include "zugplan.h"
 
 namespace {
 
@@ -202,11 +202,11 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
         long long beginn = 0, ende = 0;
         Kindsuche ergebnis{};
     };
-    Wurzelplan plan(p);
+    Zugplan plan(p);
     plan.beginne(seite, wurzel.zuege(), p);
     long long jetzt = 0;
     auto sucheAllein = [&] {
-        const Wurzelplan::Auftrag a = *plan.naechstes(Wurzelplan::sucher);
+        const Zugplan::Auftrag a = *plan.naechstes(Zugplan::sucher);
         const Kindsuche e = wurzel.sucheGemerkt(a.kind, a.fenster.alpha, a.fenster.beta);
         jetzt += e.kosten;
         plan.beendet(a.kind, e.wert, e.kosten);
@@ -225,11 +225,11 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
         for (int t = 0; t < p; ++t) {
             Arbeit& f = faeden[static_cast<std::size_t>(t)];
             if (f.kind != -1) continue;
-            const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(t);
+            const std::optional<Zugplan::Auftrag> a = plan.naechstes(t);
             if (!a) continue;
             f = {a->kind, jetzt, 0, wurzel.sucheGemerkt(a->kind, a->fenster.alpha, a->fenster.beta)};
             f.ende = jetzt + f.ergebnis.kosten;
-            if (unten && t == Wurzelplan::sucher && a->kind == plan.erstes()) {
+            if (unten && t == Zugplan::sucher && a->kind == plan.erstes()) {
                 std::vector<long long> frei{0};
                 for (std::size_t h = 1; h < faeden.size(); ++h) {
                     if (faeden[h].kind == -1) {

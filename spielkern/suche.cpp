@@ -34,7 +34,7 @@ constexpr std::size_t aufzeichnungsBytes = 64 * 1024;
 // - A recording is written only by the thread its child was handed to,
 //   while that child runs, and read only by the searching thread, playing
 //   it back while the child is done and first; the plan hands the recording
-//   out again only after that (see `Wurzelplan::teile`), and the lock orders
+//   out again only after that (see `Zugplan::teile`), and the lock orders
 //   the one after the other.
 // - The root's move list is written by the searching thread before the
 //   search begins, while every helper rests, and read under the lock.
@@ -44,8 +44,8 @@ struct Sucher::Arbeitsplatz {
     Baumsuche baum;
     std::atomic<bool> abbruch{false};       // of its search of a root move
     std::atomic<bool> abbruchUnten{false};  // of its search of a reply
-    std::optional<Wurzelplan::Auftrag> auftrag;
-    std::optional<Wurzelplan::Auftrag> auftragUnten;
+    std::optional<Zugplan::Auftrag> auftrag;
+    std::optional<Zugplan::Auftrag> auftragUnten;
     int wert = 0;
     long long knoten = 0;
     // When it owns shared replies: those that lead to leaves, and their
@@ -65,7 +65,7 @@ Sucher::~Sucher() { pool_.stoppe(); }
 Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
 {
     ++knoten_;
-    Zugliste& liste = plaetze_[Wurzelplan::sucher]->baum.liste(0);
+    Zugliste& liste = plaetze_[Zugplan::sucher]->baum.liste(0);
     erlaubterzug(brett, seite, liste);
     const Zugliste& zuege = liste;
     if (zuege.empty()) return Baumsuche::ohneZug(ausgabe_, brett, seite, 0);
@@ -100,11 +100,11 @@ void Sucher::wurzelschleife(std::unique_lock<std::mutex>& sperre)
         if (plan_.helferDazu()) rufeHelfer(sperre);
         if (plan_.uebernehmbar()) {
             if (uebernimm(sperre)) return;
-        } else if (hole(Wurzelplan::sucher)) {
+        } else if (hole(Zugplan::sucher)) {
             sperre.unlock();
-            tue(Wurzelplan::sucher);
+            tue(Zugplan::sucher);
             sperre.lock();
-            fertig(Wurzelplan::sucher);
+            fertig(Zugplan::sucher);
         } else {
             pool_.warte(sperre);
         }
@@ -116,7 +116,7 @@ void Sucher::wurzelschleife(std::unique_lock<std::mutex>& sperre)
 // when the loop ends with it.
 bool Sucher::uebernimm(std::unique_lock<std::mutex>& sperre)
 {
-    const Wurzelplan::Uebernahme u = plan_.uebernahme();
+    const Zugplan::Uebernahme u = plan_.uebernahme();
     if (u.platz >= 0) {
         sperre.unlock();
         if (ausgabe_.spur()) ausgabe_.dbgzug(seite_, u.zug, 0);
@@ -141,13 +141,12 @@ bool Sucher::hole(int wer) { return (imKnoten_ && wer != knotenEigner_ && vergib
 // thread, 0, and that one by the owner's number: the two swap.
 int Sucher::knotenId(int wer) const
 {
-    return wer == knotenEigner_ ? Wurzelplan::sucher : wer == Wurzelplan::sucher ? knotenEigner_ : wer;
+    return wer == knotenEigner_ ? Zugplan::sucher : wer == Zugplan::sucher ? knotenEigner_ : wer;
 }
 
 bool Sucher::vergib(int wer, bool unten)
 {
-    const std::optional<Wurzelplan::Auftrag> auftrag =
-        unten ? knotenplan_.naechstes(knotenId(wer)) : plan_.naechstes(wer);
+    const std::optional<Zugplan::Auftrag> auftrag = unten ? knotenplan_.naechstes(knotenId(wer)) : plan_.naechstes(wer);
     if (!auftrag) return false;
     Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
     (unten ? p.auftragUnten : p.auftrag) = auftrag;
@@ -170,14 +169,14 @@ void Sucher::tue(int wer)
 {
     Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
     if (p.auftragUnten) {
-        const Wurzelplan::Auftrag& a = *p.auftragUnten;
+        const Zugplan::Auftrag& a = *p.auftragUnten;
         assert(!a.direkt());
         Baumsuche::Lauf lauf(aufzeichnung(true, a.platz), p.abbruchUnten);
         p.wert = p.baum.kind(lauf, *knotenbrett_, knotenseite_, a.zug, a.fenster.alpha, a.fenster.beta, 1).wert;
         p.knoten = lauf.knoten;
         return;
     }
-    const Wurzelplan::Auftrag& a = *p.auftrag;
+    const Zugplan::Auftrag& a = *p.auftrag;
     Suchausgabe& ziel = a.direkt() ? ausgabe_ : static_cast<Suchausgabe&>(aufzeichnung(false, a.platz));
     if (a.direkt() && ausgabe_.spur()) ausgabe_.dbgzug(seite_, a.zug, 0);
     Brett kind;
@@ -193,8 +192,8 @@ void Sucher::fertig(int wer)
 {
     Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
     const bool unten = p.auftragUnten.has_value();
-    std::optional<Wurzelplan::Auftrag>& auftrag = unten ? p.auftragUnten : p.auftrag;
-    const Wurzelplan::Auftrag a = *auftrag;
+    std::optional<Zugplan::Auftrag>& auftrag = unten ? p.auftragUnten : p.auftrag;
+    const Zugplan::Auftrag a = *auftrag;
     auftrag.reset();
     if (unten) {
         if (!a.direkt() && aufzeichnung(true, a.platz).uebergelaufen()) knotenplan_.zuGross(a.kind, p.knoten);
@@ -224,7 +223,7 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
     int wer = 0;
     while (&plaetze_[static_cast<std::size_t>(wer)]->baum != &schleife.baum()) ++wer;
     Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
-    if (p.auftrag->kind != plan_.erstes() || plan_.stand(p.auftrag->kind) != Wurzelplan::Stand::laeuft) return false;
+    if (p.auftrag->kind != plan_.erstes() || plan_.stand(p.auftrag->kind) != Zugplan::Stand::laeuft) return false;
     knotenEigner_ = wer;
     imKnoten_ = true;  // no other thread shares, and nobody takes a reply before `teile` below
     sperre.unlock();
@@ -285,7 +284,7 @@ void Sucher::knotenschleife(std::unique_lock<std::mutex>& sperre, Baumsuche::Kno
     Baumsuche::Lauf& lauf = schleife.lauf();
     while (!lauf.abgebrochen()) {
         if (knotenplan_.uebernehmbar()) {
-            const Wurzelplan::Uebernahme u = knotenplan_.uebernahme();
+            const Zugplan::Uebernahme u = knotenplan_.uebernahme();
             sperre.unlock();
             if (u.platz >= 0) {
                 if (lauf.spur) lauf.ausgabe.dbgzug(knotenseite_, u.zug, 1);
@@ -299,7 +298,7 @@ void Sucher::knotenschleife(std::unique_lock<std::mutex>& sperre, Baumsuche::Kno
             if (ende) return;
             wecke();  // the reach moved on
         } else if (vergib(knotenEigner_, true)) {
-            const Wurzelplan::Auftrag a = *p.auftragUnten;
+            const Zugplan::Auftrag a = *p.auftragUnten;
             sperre.unlock();
             if (a.direkt()) {
                 p.wert = schleife.suche(a.zug);  // its positions are counted on the way
@@ -350,8 +349,7 @@ void Sucher::wecke()
 // search, or a shared reply when it does not own them.
 bool Sucher::sucherHatArbeit() const
 {
-    return plan_.sucherHatArbeit() ||
-           (imKnoten_ && knotenEigner_ != Wurzelplan::sucher && knotenplan_.helferHatArbeit());
+    return plan_.sucherHatArbeit() || (imKnoten_ && knotenEigner_ != Zugplan::sucher && knotenplan_.helferHatArbeit());
 }
 
 bool Sucher::helferHatArbeit() const { return (imKnoten_ && knotenplan_.helferHatArbeit()) || plan_.helferHatArbeit(); }

@@ -15,7 +15,7 @@
 #include "faedenpool.h"
 #include "suchausgabe.h"
 #include "wabe.h"
-#include "wurzelplan.h"
+#include "zugplan.h"
 
 namespace wabe {
 
@@ -41,7 +41,7 @@ class Aufzeichnung;
 // it has valued `helferAb` positions, helpers join it and the root's moves
 // are searched side by side, each with the window that the values known so
 // far of the moves before it give; every decision is the plan's
-// (`Wurzelplan`). The move whose turn it is, searched by the calling thread
+// (`Zugplan`). The move whose turn it is, searched by the calling thread
 // in the root's window, shares its own replies the same way once it has
 // searched its first capture and grown big enough (a second plan, the
 // node's): the replies that lead to leaves are valued at once, the captures
@@ -110,15 +110,15 @@ private:
 
     Suchausgabe& ausgabe_;
     const int faeden_;
-    Wurzelplan plan_;
+    Zugplan plan_;
     std::vector<std::unique_ptr<Arbeitsplatz>> plaetze_;         // the searching thread's, then each helper's
     std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen_;  // made with the helpers
     // The replies of the root move whose turn it is, while they are shared:
     // their plan, their position and its side to move, their recordings.
-    Wurzelplan knotenplan_;
+    Zugplan knotenplan_;
     bool imKnoten_ = false;
-    int knotenEigner_ = Wurzelplan::sucher;  // the thread whose root move they are
-    std::condition_variable knotenWecker_;   // where it waits for them
+    int knotenEigner_ = Zugplan::sucher;    // the thread whose root move they are
+    std::condition_variable knotenWecker_;  // where it waits for them
     const Brett* knotenbrett_ = nullptr;
     Seite knotenseite_ = Seite::we;
     std::vector<std::unique_ptr<Aufzeichnung>> knotenaufzeichnungen_;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// Which of the root's moves is searched next, by whom, with which window;
-// what a newly known value calls off; what can be taken over. One thread's
-// decisions, with no threads or locks in it: the searcher's threads drive it
-// under their lock, the simulation `teilung` drives it in virtual time. The
-// same plan shares the replies of the root move whose turn it is; then its
-// "searching thread" is the thread that searches that move.
+// The plan of a position's moves searched side by side: the root's, or the
+// replies of the root move whose turn it is (then its "searching thread" is
+// the thread that searches that move). Which move is searched next, by
+// whom, with which window; what a newly known value calls off; what can be
+// taken over. One thread's decisions, with no threads or locks in it: the
+// searcher's threads drive it under their lock, the simulation `teilung`
+// drives it in virtual time.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,7 @@ inline constexpr int vorlaufUntenJeFaden = 4;
 // ahead: it bounds the results and recordings held at once.
 inline constexpr int vorlaufJeFaden = 8;
 
-class Wurzelplan {
+class Zugplan {
 public:
     // A root move ("child"): open until a thread takes it up, then running;
     // a running search whose window changed is called off and stays so until
@@ -78,7 +79,7 @@ public:
     static constexpr int sucher = 0;
 
     // For searches by at most `faeden` threads.
-    explicit Wurzelplan(int faeden);
+    explicit Zugplan(int faeden);
 
     // A new search over these moves of `seite`, by at most `faeden` threads
     // (those there are, or may be started). It starts on the searching

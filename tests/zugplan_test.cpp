@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// The root's scheduling, one event after another: each interleaving that
+// The scheduling of a position's moves, one event after another: each interleaving that
 // threads produce only by chance is written down here as a sequence of what
 // the threads report, with what the plan must decide at every step.
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "wurzelplan.h"
+#include "zugplan.h"
 
 namespace wabe {
 namespace {
@@ -78,7 +78,7 @@ struct Fall {
 
 constexpr int faeden = 4;  // the threads each search may use
 
-std::string stande(const Wurzelplan& plan)
+std::string stande(const Zugplan& plan)
 {
     std::string s;
     for (int j = 0; j < plan.anzahl(); ++j) s += "olafu"[static_cast<int>(plan.stand(j))];
@@ -167,14 +167,14 @@ const std::vector<Fall> faelle = {
 };
 // clang-format on
 
-class Wurzelplanfall : public ::testing::TestWithParam<Fall> {};
+class Zugplanfall : public ::testing::TestWithParam<Fall> {};
 
-TEST_P(Wurzelplanfall, EntscheidetWieBeschrieben)
+TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
 {
     const Fall& fall = GetParam();
     std::vector<Zug> zuege;
     for (int j = 0; j < fall.zuege; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
-    Wurzelplan plan(faeden);
+    Zugplan plan(faeden);
     plan.beginne(fall.seite, zuege, faeden);
     if (fall.plaetze > 0) plan.teile(fall.plaetze);
     for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
@@ -182,18 +182,18 @@ TEST_P(Wurzelplanfall, EntscheidetWieBeschrieben)
         SCOPED_TRACE("step " + std::to_string(i + 1));
         switch (s.art) {
         case Schritt::naechstes: {
-            if (s.wer != Wurzelplan::sucher) {
+            if (s.wer != Zugplan::sucher) {
                 EXPECT_EQ(plan.helferHatArbeit(), s.kind >= 0);
             } else if (s.kind >= 0) {
                 EXPECT_TRUE(plan.sucherHatArbeit());
             }
-            const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(s.wer);
+            const std::optional<Zugplan::Auftrag> a = plan.naechstes(s.wer);
             ASSERT_EQ(a.has_value(), s.kind >= 0);
             if (!a) break;
             EXPECT_EQ(a->kind, s.kind);
             EXPECT_EQ(a->zug, zuege[static_cast<std::size_t>(s.kind)]);
             if (s.wert != 0 || s.beta != 0) {
-                EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{s.wert, s.beta}));
+                EXPECT_EQ(a->fenster, (Zugplan::Fenster{s.wert, s.beta}));
             }
             if (s.platz != beliebig) {
                 EXPECT_EQ(a->platz, s.platz);
@@ -229,14 +229,14 @@ TEST_P(Wurzelplanfall, EntscheidetWieBeschrieben)
     EXPECT_EQ(plan.verworfen(), fall.verworfen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ereignisfolgen, Wurzelplanfall, ::testing::ValuesIn(faelle),
+INSTANTIATE_TEST_SUITE_P(Ereignisfolgen, Zugplanfall, ::testing::ValuesIn(faelle),
                          [](const auto& p) { return p.param.name; });
 
 // The plan is used for search after search: nothing of the last one stays.
-TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
+TEST(Zugplan, EineNeueSucheBeginntOhneAltlasten)
 {
     std::vector<Zug> zuege(3, Zug{Figurtyp::d, 1, 2});
-    Wurzelplan plan(2);
+    Zugplan plan(2);
     plan.beginne(Seite::we, zuege, 2);
     plan.teile(8);
     (void)plan.naechstes(0);
@@ -247,17 +247,17 @@ TEST(Wurzelplan, EineNeueSucheBeginntOhneAltlasten)
     EXPECT_EQ(stande(plan), "ooo");
     EXPECT_EQ(plan.laufend(), 0);
     EXPECT_FALSE(plan.helferHatArbeit()) << "a new search starts alone";
-    const std::optional<Wurzelplan::Auftrag> a = plan.naechstes(0);
+    const std::optional<Zugplan::Auftrag> a = plan.naechstes(0);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->kind, 0);
-    EXPECT_EQ(a->fenster, (Wurzelplan::Fenster{offen, zu}));
+    EXPECT_EQ(a->fenster, (Zugplan::Fenster{offen, zu}));
 }
 
 // The replies of a position below the root, shared from the second on: the
 // first is taken over already; leaves are known at once, in every window,
 // and shape the window of the captures after them; they are never handed
 // out, called off or dropped.
-TEST(Wurzelplan, AntwortenUnterDerWurzelMitBlaettern)
+TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
 {
     std::vector<Zug> zuege;
     for (int j = 0; j < 5; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
@@ -265,20 +265,20 @@ TEST(Wurzelplan, AntwortenUnterDerWurzelMitBlaettern)
         SCOPED_TRACE("first capture " + std::to_string(erster));
         Schleife schleife{Seite::sw, 3, 9};
         (void)schleife.nimm(0, 5, zuege[0], 7);
-        Wurzelplan plan(faeden);
+        Zugplan plan(faeden);
         plan.beginne(schleife, zuege, 1, faeden);
         plan.setzeFest(2, 5);
         plan.setzeFest(4, 1);
         plan.teile(8);
         EXPECT_EQ(stande(plan), "uofof");
-        const std::optional<Wurzelplan::Auftrag> helfer = plan.naechstes(1);
+        const std::optional<Zugplan::Auftrag> helfer = plan.naechstes(1);
         ASSERT_TRUE(helfer);
         EXPECT_EQ(helfer->kind, 3);
-        EXPECT_EQ(helfer->fenster, (Wurzelplan::Fenster{3, 5})) << "the leaf before it narrows its window";
-        const std::optional<Wurzelplan::Auftrag> sucher = plan.naechstes(Wurzelplan::sucher);
+        EXPECT_EQ(helfer->fenster, (Zugplan::Fenster{3, 5})) << "the leaf before it narrows its window";
+        const std::optional<Zugplan::Auftrag> sucher = plan.naechstes(Zugplan::sucher);
         ASSERT_TRUE(sucher);
         EXPECT_EQ(sucher->kind, 1);
-        EXPECT_EQ(sucher->fenster, (Wurzelplan::Fenster{3, 7}));
+        EXPECT_EQ(sucher->fenster, (Zugplan::Fenster{3, 7}));
         EXPECT_TRUE(sucher->direkt());
         EXPECT_FALSE(plan.naechstes(2)) << "leaves are never handed out";
         plan.beendet(1, erster, 0);
@@ -289,7 +289,7 @@ TEST(Wurzelplan, AntwortenUnterDerWurzelMitBlaettern)
         EXPECT_EQ(stande(plan), erster == 6 ? "ufflf" : "uffaf");
         (void)plan.uebernimm();
         ASSERT_TRUE(plan.uebernehmbar());
-        const Wurzelplan::Uebernahme blatt = plan.uebernahme();
+        const Zugplan::Uebernahme blatt = plan.uebernahme();
         EXPECT_TRUE(blatt.fest);
         EXPECT_EQ(blatt.wert, 5);
         EXPECT_EQ(blatt.platz, -1);
@@ -305,10 +305,10 @@ TEST(Wurzelplan, AntwortenUnterDerWurzelMitBlaettern)
 
 // When the move whose turn it is shares its replies, the searches ahead of
 // it stop; what is done ahead of it stays.
-TEST(Wurzelplan, VorlaufAbrufenLaesstDenZugAmZugUndFertiges)
+TEST(Zugplan, VorlaufAbrufenLaesstDenZugAmZugUndFertiges)
 {
     std::vector<Zug> zuege(4, Zug{Figurtyp::d, 1, 2});
-    Wurzelplan plan(faeden);
+    Zugplan plan(faeden);
     plan.beginne(Seite::we, zuege, faeden);
     plan.teile(8);
     for (const int wer : {0, 1, 2, 3}) ASSERT_TRUE(plan.naechstes(wer));

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-#include "wurzelplan.h"
+#include "zugplan.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace wabe {
 
-Wurzelplan::Wurzelplan(int faeden) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
+Zugplan::Zugplan(int faeden) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
 
-void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
+void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
 {
     if (kinder_.size() < zuege.size()) kinder_.resize(zuege.size());
     zuege_ = zuege;
@@ -24,7 +24,7 @@ void Wurzelplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
     std::fill_n(kinder_.begin(), zuege.size(), Kind{});
 }
 
-void Wurzelplan::beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden)
+void Zugplan::beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden)
 {
     beginne(schleife.seite, zuege, faeden);
     schleife_ = schleife;
@@ -32,7 +32,7 @@ void Wurzelplan::beginne(const Schleife& schleife, std::span<const Zug> zuege, i
     for (int j = 0; j < erstes; ++j) kind(j).stand = Stand::uebernommen;
 }
 
-void Wurzelplan::setzeFest(int j, int wert)
+void Zugplan::setzeFest(int j, int wert)
 {
     Kind& k = kind(j);
     k.stand = Stand::fertig;
@@ -41,9 +41,9 @@ void Wurzelplan::setzeFest(int j, int wert)
     k.platz = -1;
 }
 
-bool Wurzelplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
+bool Zugplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
 
-void Wurzelplan::teile(int plaetze)
+void Zugplan::teile(int plaetze)
 {
     if (plaetze <= 0) {
         faeden_ = 1;
@@ -55,13 +55,13 @@ void Wurzelplan::teile(int plaetze)
 
 // Children beyond the first not taken over plus `vorlauf` are not searched
 // yet: it bounds the results and recordings held at once.
-int Wurzelplan::reichweite() const { return std::min(anzahl(), erstes_ + vorlauf_); }
+int Zugplan::reichweite() const { return std::min(anzahl(), erstes_ + vorlauf_); }
 
 // The first child the searching thread, or a helper, may take up, or -1.
 // The child whose turn it is belongs to the searching thread: it searches it
 // straight onto the output, while a helper's result would have to wait for
 // a take-over, and the searching thread would wait for the helper.
-int Wurzelplan::erstesOffenes(bool fuerSucher) const
+int Zugplan::erstesOffenes(bool fuerSucher) const
 {
     if (phase_ == Phase::geschlossen) return -1;
     for (int j = fuerSucher ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
@@ -75,7 +75,7 @@ int Wurzelplan::erstesOffenes(bool fuerSucher) const
 // of the children before it, taken over or not. A search with a wider
 // window than the child's own still tells its value wherever that value
 // changes the window.
-Wurzelplan::Fenster Wurzelplan::fenster(int j) const
+Zugplan::Fenster Zugplan::fenster(int j) const
 {
     Schleife s = schleife_;
     for (int i = erstes_; i < j; ++i)
@@ -83,7 +83,7 @@ Wurzelplan::Fenster Wurzelplan::fenster(int j) const
     return {s.alpha, s.beta};
 }
 
-std::optional<Wurzelplan::Auftrag> Wurzelplan::naechstes(int wer)
+std::optional<Zugplan::Auftrag> Zugplan::naechstes(int wer)
 {
     const int j = erstesOffenes(wer == sucher);
     if (j < 0) return std::nullopt;
@@ -97,7 +97,7 @@ std::optional<Wurzelplan::Auftrag> Wurzelplan::naechstes(int wer)
     return Auftrag{j, zug(j), k.fenster, k.platz};
 }
 
-void Wurzelplan::beendet(int j, int wert, long long knoten)
+void Zugplan::beendet(int j, int wert, long long knoten)
 {
     Kind& k = kind(j);
     k.stand = Stand::fertig;
@@ -107,7 +107,7 @@ void Wurzelplan::beendet(int j, int wert, long long knoten)
     pruefe();
 }
 
-void Wurzelplan::gestoppt(int j, long long knoten)
+void Zugplan::gestoppt(int j, long long knoten)
 {
     Kind& k = kind(j);
     k.stand = Stand::offen;
@@ -115,7 +115,7 @@ void Wurzelplan::gestoppt(int j, long long knoten)
     --laufend_;
 }
 
-void Wurzelplan::zuGross(int j, long long knoten)
+void Zugplan::zuGross(int j, long long knoten)
 {
     kind(j).zuGross = true;
     ++zuGrosse_;
@@ -125,7 +125,7 @@ void Wurzelplan::zuGross(int j, long long knoten)
 // One pass over the children in reach, the expected window carried along:
 // every search running or done with another window is called off or
 // dropped.
-void Wurzelplan::pruefe()
+void Zugplan::pruefe()
 {
     Schleife s = schleife_;
     for (int j = erstes_; j < reichweite(); ++j) {
@@ -138,7 +138,7 @@ void Wurzelplan::pruefe()
 
 // A child's result, or its search under way, no longer counts. A running
 // search is called off; the child is open again once its thread stopped.
-void Wurzelplan::verwirf(Kind& k)
+void Zugplan::verwirf(Kind& k)
 {
     if (k.stand == Stand::laeuft) {
         k.stand = Stand::abgerufen;
@@ -149,9 +149,9 @@ void Wurzelplan::verwirf(Kind& k)
     k.stand = Stand::offen;
 }
 
-bool Wurzelplan::uebernehmbar() const { return erstes_ < anzahl() && kind(erstes_).stand == Stand::fertig; }
+bool Zugplan::uebernehmbar() const { return erstes_ < anzahl() && kind(erstes_).stand == Stand::fertig; }
 
-Wurzelplan::Uebernahme Wurzelplan::uebernahme() const
+Zugplan::Uebernahme Zugplan::uebernahme() const
 {
     const Kind& k = kind(erstes_);
     return {erstes_, zug(erstes_), *k.bekannt, k.knoten, k.platz, k.fest};
@@ -160,7 +160,7 @@ Wurzelplan::Uebernahme Wurzelplan::uebernahme() const
 // The window of the first child not taken over is the root's, and every
 // child's expected window already counts this child's value: taking it over
 // changes no expected window.
-Schleife::Schritt Wurzelplan::uebernimm()
+Schleife::Schritt Zugplan::uebernimm()
 {
     Kind& k = kind(erstes_);
     k.stand = Stand::uebernommen;
@@ -170,7 +170,7 @@ Schleife::Schritt Wurzelplan::uebernimm()
     return schritt;
 }
 
-void Wurzelplan::rufeVorlaufAb()
+void Zugplan::rufeVorlaufAb()
 {
     for (int j = erstes_ + 1; j < reichweite(); ++j) {
         Kind& k = kind(j);
@@ -178,7 +178,7 @@ void Wurzelplan::rufeVorlaufAb()
     }
 }
 
-void Wurzelplan::schliesse()
+void Zugplan::schliesse()
 {
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
