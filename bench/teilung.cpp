@@ -671,21 +671,30 @@ int main(int argc, char** argv)
             quantil(stuecke8000, 0.1), quantil(stuecke8000, 1.0));
     }
 
+    // A table over the models of sharing below the root: a row each, a
+    // column per thread count, `zelle` printing one cell.
+    const Modell modelle[] = {{1, 0}, {2000, 0}, {2000, 1000}, {8000, 1000}};
+    const auto modelltabelle = [&](const char* titel, const char* spalte, const auto& zelle) {
+        std::printf("\n%s\n", titel);
+        std::printf("%-24s", "pieces >=, hand-over");
+        for (const int p : anzahlen) std::printf(" %10d threads%s", p, spalte);
+        std::printf("\n");
+        for (const Modell& m : modelle) {
+            std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
+            for (const int p : anzahlen) zelle(m, p);
+            std::printf("\n");
+        }
+    };
+
     // Sharing the depth-1 replies instead of the root's moves: the root
     // moves one after another, each with its one-thread window, each
     // depth-1 position split as `ybw` models it. Beside it, the serial part
     // split so and the rest ideally shared (a bound for both splits
     // together).
-    const Modell modelle[] = {{1, 0}, {2000, 0}, {2000, 1000}, {8000, 1000}};
-    std::printf(
-        "\nreplies shared (Young Brothers Wait) below each root move in turn: speed-up (work thrown away); "
-        "bound with the root split beside it\n");
-    std::printf("%-24s", "pieces >=, hand-over");
-    for (const int p : anzahlen) std::printf(" %10d threads  bound", p);
-    std::printf("\n");
-    for (const Modell& m : modelle) {
-        std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
-        for (const int p : anzahlen) {
+    modelltabelle(
+        "replies shared (Young Brothers Wait) below each root move in turn: speed-up (work thrown away); "
+        "bound with the root split beside it",
+        "  bound", [&](const Modell& m, int p) {
             long long dauer = 0, verworfen = 0, gebunden = 0;
             for (std::size_t n = 0; n < alle.size(); ++n) {
                 for (std::size_t j = 0; j < schritte[n].size(); ++j) {
@@ -700,36 +709,24 @@ int main(int argc, char** argv)
             }
             std::printf("   %5.2fx (%5.1f %%) %5.2fx", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
                         anteil(verworfen, ganzSumme), static_cast<double>(ganzSumme) / static_cast<double>(gebunden));
-        }
-        std::printf("\n");
-    }
+        });
 
     // Both: the root split as today, and the helpers idle when the
     // searching thread takes up the move whose turn it is join it below.
-    {
-        std::printf(
-            "\nthe root split, the idle helpers joining the move the searching thread takes up at its turn: "
-            "speed-up (work thrown away)\n");
-        std::printf("%-24s", "pieces >=, hand-over");
-        for (const int p : anzahlen) std::printf(" %10d threads", p);
-        std::printf("\n");
-        for (const Modell& m : modelle) {
-            std::printf("%6lld, %6lld          ", m.stueck, m.uebergabe);
-            for (const int p : anzahlen) {
-                long long dauer = 0, verworfen = 0;
-                for (std::size_t n = 0; n < alle.size(); ++n) {
-                    if (wurzeln[n].zuege().anzahl == 0) continue;
-                    const Ablauf a = spiele(wurzeln[n], alle[n].seite, p, &m);
-                    dauer += a.dauer;
-                    verworfen += a.verworfen;
-                }
-                std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
-                            anteil(verworfen, ganzSumme));
+    modelltabelle(
+        "the root split, the idle helpers joining the move the searching thread takes up at its turn: "
+        "speed-up (work thrown away)",
+        "", [&](const Modell& m, int p) {
+            long long dauer = 0, verworfen = 0;
+            for (std::size_t n = 0; n < alle.size(); ++n) {
+                if (wurzeln[n].zuege().anzahl == 0) continue;
+                const Ablauf a = spiele(wurzeln[n], alle[n].seite, p, &m);
+                dauer += a.dauer;
+                verworfen += a.verworfen;
             }
-            std::printf("\n");
-        }
-    }
-
+            std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
+                        anteil(verworfen, ganzSumme));
+        });
     // The root split's dropped searches: what of the searches that count
     // was valued the same way in a dropped search of the same move. A leaf
     // reply's value needs no window; a capture searched with the same window

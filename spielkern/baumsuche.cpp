@@ -125,6 +125,9 @@ Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Bre
     if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
 }
 
+// The search's inner loop: it spells out what `suche` and `nimmWert` do
+// rather than calling them. Through them it took 1-2 % more instructions on
+// the worst-case set (the compiler inlines differently).
 bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
 {
     const Seite seite = schleife_.seite;

@@ -195,15 +195,10 @@ void Sucher::fertig(int wer)
     std::optional<Zugplan::Auftrag>& auftrag = unten ? p.auftragUnten : p.auftrag;
     const Zugplan::Auftrag a = *auftrag;
     auftrag.reset();
-    if (unten) {
-        if (!a.direkt() && aufzeichnung(true, a.platz).uebergelaufen()) knotenplan_.zuGross(a.kind, p.knoten);
-        else if (p.abbruchUnten.load(std::memory_order_relaxed)) knotenplan_.gestoppt(a.kind, p.knoten);
-        else knotenplan_.beendet(a.kind, p.wert, p.knoten);
-    } else {
-        if (!a.direkt() && aufzeichnung(false, a.platz).uebergelaufen()) plan_.zuGross(a.kind, p.knoten);
-        else if (p.abbruch.load(std::memory_order_relaxed)) plan_.gestoppt(a.kind, p.knoten);
-        else plan_.beendet(a.kind, p.wert, p.knoten);
-    }
+    Zugplan& plan = unten ? knotenplan_ : plan_;
+    if (!a.direkt() && aufzeichnung(unten, a.platz).uebergelaufen()) plan.zuGross(a.kind, p.knoten);
+    else if ((unten ? p.abbruchUnten : p.abbruch).load(std::memory_order_relaxed)) plan.gestoppt(a.kind, p.knoten);
+    else plan.beendet(a.kind, p.wert, p.knoten);
     wecke();
 }
 
@@ -232,6 +227,11 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
     const Brett& brett = schleife.brett();
     Zugliste& zuege = schleife.liste();
     erlaubterzug(brett, schleife.schleife().seite, zuege);
+    if (erstes >= zuege.anzahl) {
+        sperre.lock();
+        imKnoten_ = false;
+        return false;
+    }
     p.blaetter.anzahl = 0;
     for (int j = erstes; j < zuege.anzahl; ++j)
         if (schleife.fuehrtZumBlatt(zuege.zuege[static_cast<std::size_t>(j)]))
@@ -242,11 +242,6 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
     for (int j = erstes, b = 0; j < zuege.anzahl; ++j)
         if (schleife.fuehrtZumBlatt(zuege.zuege[static_cast<std::size_t>(j)]))
             knotenplan_.setzeFest(j, p.blattwerte[static_cast<std::size_t>(b++)]);
-    if (erstes >= zuege.anzahl) {
-        knotenplan_.schliesse();
-        imKnoten_ = false;
-        return false;
-    }
     knotenplan_.teile(static_cast<int>(knotenaufzeichnungen_.size()));
     knotenbrett_ = &brett;
     knotenseite_ = schleife.schleife().seite;
