@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "blattwerte.h"
 
+#include <array>
 #include <cassert>
 
 #include "ziele.h"
@@ -11,16 +12,20 @@ namespace wabe {
 
 namespace {
 
-// The number of set bits of a direction set. The builtin is a call into the
-// runtime library on the baseline x86-64 target, which has no popcount
-// instruction; on twelve bits the arithmetic is shorter than the call.
+// The number of set bits of a direction set (twelve directions), from a
+// table: the builtin is a call into the runtime library on the baseline
+// x86-64 target, which has no popcount instruction, and the arithmetic took
+// a dozen instructions where the table takes one load.
+constexpr std::array<std::uint8_t, 1u << 12> bitzahlen = [] {
+    std::array<std::uint8_t, 1u << 12> t{};
+    for (std::size_t x = 1; x < t.size(); ++x) t[x] = static_cast<std::uint8_t>(t[x >> 1] + (x & 1u));
+    return t;
+}();
+
 int bitzahl(std::uint16_t x)
 {
-    unsigned v = x;
-    v = v - ((v >> 1) & 0x5555u);
-    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
-    v = (v + (v >> 4)) & 0x0f0fu;
-    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+    assert(x < bitzahlen.size());
+    return bitzahlen[x];
 }
 
 // The direction bit of a ray that runs in step `s`, as the fields it reaches
@@ -129,7 +134,8 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t 
         const unsigned j = static_cast<unsigned>(__builtin_ctz(offen));
         offen &= offen - 1;
         const int s = zieltabellen.richtungsschritt[j];
-        const Brett::Code art = (geradeRichtungen >> j) & 1u ? turm : laeufer;
+        static_assert(geradeRichtungen == (1u << 6) - 1, "the edge directions come first");
+        const Brett::Code art = j < 6 ? turm : laeufer;
         const regeln::Strahlende e = regeln::strahlende(bel, static_cast<int>(f) + s, s);
         if (e.code == art || e.code == dame) aenderung(e.feld, -s);
     }
