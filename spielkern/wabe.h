@@ -50,6 +50,9 @@ struct Zug {
     Figurtyp typ = Figurtyp::b;
     std::uint8_t von = 0;
     std::uint8_t nach = 0;
+    // Four bytes, not three: a move is loaded, stored and passed in one go,
+    // which the search does for every move it generates.
+    std::uint8_t fuellung = 0;
     friend bool operator==(const Zug&, const Zug&) = default;
 };
 
