@@ -46,7 +46,8 @@ Koenige koenige(const Brett& brett, Seite seite)
 {
     Koenige k;
     const Brett::Code koenig = code(seite, Figurtyp::k);
-    for (int i = 0; i < brett.anzahl; ++i) {
+    const int gezaehlt = brett.koenige[static_cast<std::size_t>(seite)];
+    for (int i = 0; i < brett.anzahl && k.anzahl < gezaehlt; ++i) {
         const std::uint8_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
         if (brett.belegung[f] == koenig) k.felder[static_cast<std::size_t>(k.anzahl++)] = f;
     }

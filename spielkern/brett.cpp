@@ -123,6 +123,7 @@ Brett brettAus(std::span<const Figur> records)
         brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
         brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.seite, f.typ);
         brett.material += wertfigur(f.seite, f.typ);
+        if (f.typ == Figurtyp::k) ++brett.koenige[static_cast<std::size_t>(f.seite)];
     }
     return brett;
 }

@@ -76,6 +76,10 @@ struct Brett {
     std::uint8_t anzahl = 0;
     std::array<Code, hoechstesFeld + 1> belegung{};
     int material = 0;  // the sum of the pieces' values, kept in step by every change
+    // The number of kings of each side (white, black), kept in step as well:
+    // the search looks for the kings in every position it expands, and on a
+    // board without any it need not look.
+    std::array<std::uint8_t, 2> koenige{};
 };
 
 constexpr Brett::Code leeresFeld = 0;

@@ -68,6 +68,8 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
     neu.belegung[z.von] = leeresFeld;
     neu.belegung[z.nach] = code(seite, danach);
     neu.material = materialNach(brett, seite, Zug{typVon(mover), z.von, z.nach}, geschlagen ? opfer : leeresFeld);
+    neu.koenige = brett.koenige;
+    if (geschlagen == Figurtyp::k) --neu.koenige[static_cast<std::size_t>(gegner(seite))];
     return geschlagen;
 }
 

@@ -135,6 +135,14 @@ int material(const Figuren& brett)
     return summe;
 }
 
+std::array<std::uint8_t, 2> koenige(const Figuren& brett)
+{
+    std::array<std::uint8_t, 2> anzahl{};
+    for (const Figur& f : brett)
+        if (f.typ == Figurtyp::k) ++anzahl[static_cast<std::size_t>(f.seite)];
+    return anzahl;
+}
+
 struct Zaehlung {
     long long bretter = 0, zuege = 0, schach = 0, matt = 0, ohneKoenig = 0, mehrereKoenige = 0, umwandlungen = 0;
 };
@@ -224,6 +232,7 @@ protected:
                     << " on " << text(figuren);
                 ASSERT_EQ(ist->geschlagen, soll.geschlagen) << text(zg) << " on " << text(figuren);
                 ASSERT_EQ(ist->brett.material, material(soll.brett)) << text(zg) << " on " << text(figuren);
+                ASSERT_EQ(ist->brett.koenige, koenige(soll.brett)) << text(zg) << " on " << text(figuren);
                 Brett neu;
                 ASSERT_EQ(ziehe(brett, zg, neu), soll.geschlagen) << text(zg) << " on " << text(figuren);
                 ASSERT_TRUE(gleich(neu, soll.brett)) << text(wabe::figuren(neu)) << " instead of " << text(soll.brett)
@@ -267,6 +276,7 @@ TEST_F(Kreuzprobe, SchnelleRegelnStimmenAufZufallsbrettenMitDenEinfachenUeberein
         Figuren figuren = zufallsbrett(z, artFuer(i));
         Brett brett = brettAus(figuren);
         ASSERT_EQ(brett.material, material(figuren));
+        ASSERT_EQ(brett.koenige, koenige(figuren));
         for (Seite seite : {Seite::we, Seite::sw}) {
             const auto koenige = std::count_if(figuren.begin(), figuren.end(), [&](const Figur& f) {
                 return f.seite == seite && f.typ == Figurtyp::k;
