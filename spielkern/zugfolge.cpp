@@ -3,7 +3,6 @@
 #include "zugfolge.h"
 
 #include "gerahmt.h"
-#include "ziele.h"
 
 namespace wabe {
 
@@ -75,15 +74,8 @@ Zugfolge::Zugfolge(const Brett& brett, Seite seite) : brett_(brett), seite_(seit
     probe_ = brett.belegung;
 }
 
-int Zugfolge::figur(int i, Zug* ziel)
+int Zugfolge::erlaubte(Zug* ziel, int anzahl)
 {
-    const int von = brett_.reihenfolge[static_cast<std::size_t>(i)];
-    const Brett::Code c = brett_.belegung[static_cast<std::size_t>(von)];
-    if ((c & schwarzBit) != seitenbit(seite_)) return 0;
-    const Figurtyp typ = typVon(c);
-    const int anzahl = static_cast<int>(
-        regeln::figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
-    if (k_.anzahl == 0 || (!schachJetzt_ && typ != Figurtyp::k && !gefesselt_.enthaelt(von))) return anzahl;
     const Seite angreifer = gegner(seite_);
     int behalten = 0;
     for (int j = 0; j < anzahl; ++j) {

@@ -12,6 +12,7 @@
 #include "angriff.h"
 #include "brett.h"
 #include "wabe.h"
+#include "ziele.h"
 
 namespace wabe {
 
@@ -35,10 +36,25 @@ public:
     Zugfolge(const Brett& brett, Seite seite);
     // The legal moves of the piece at place `i` of the board order, written
     // from `ziel` on (with room for one more than it has), and their number;
-    // none for a piece of the other side.
-    int figur(int i, Zug* ziel);
+    // none for a piece of the other side. Inline: it runs for every piece of
+    // every position the search expands, and most pieces need no check test.
+    int figur(int i, Zug* ziel)
+    {
+        const int von = brett_.reihenfolge[static_cast<std::size_t>(i)];
+        const Brett::Code c = brett_.belegung[static_cast<std::size_t>(von)];
+        if ((c & schwarzBit) != seitenbit(seite_)) return 0;
+        const Figurtyp typ = typVon(c);
+        const int anzahl = static_cast<int>(
+            regeln::figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
+        if (k_.anzahl == 0 || (!schachJetzt_ && typ != Figurtyp::k && !gefesselt_.enthaelt(von))) return anzahl;
+        return erlaubte(ziel, anzahl);
+    }
 
 private:
+    // Of the `anzahl` pseudo-legal moves at `ziel`, the legal ones, moved to
+    // the front, and their number.
+    int erlaubte(Zug* ziel, int anzahl);
+
     const Brett& brett_;
     Seite seite_;
     regeln::Koenige k_;
