@@ -20,14 +20,17 @@ bool Baumsuche::istBlatt(int tiefe, bool geschlagen)
 Baumsuche::Baumsuche()
     : listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
       blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
-      zwischen_(std::make_unique<Blattbasis>())
+      zwischen_(std::make_unique<Blattbasis>()),
+      weggezogen_(std::make_unique<Blattbasis>())
 {
 }
 
 // The deepest positions are the most, and their leaf values start from the
 // mobility of the side that moved into them. The position two plies up has
 // it for its own leaves; carried over the two moves since, it costs a look
-// at what they changed instead of a count over the whole board.
+// at what they changed instead of a count over the whole board. The moves of
+// one piece come one after the other: what its leaving changed is kept for
+// all of them.
 void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
 {
     const auto t = static_cast<std::size_t>(tiefe);
@@ -39,8 +42,15 @@ void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
             (*blattwerte_)[oben].basis(*bretter_[oben], *zwischen_);
             ziehe(*zwischen_, zuege_[oben]);
             zwischenBereit_ = true;
+            weggezogenVon_ = 0;
         }
-        blattwerte.vorbereiten(*zwischen_, zuege_[t - 1], seite);
+        const Zug zug = zuege_[t - 1];
+        if (weggezogenVon_ != zug.von) {
+            *weggezogen_ = *zwischen_;
+            wegziehen(*weggezogen_, zug.von);
+            weggezogenVon_ = zug.von;
+        }
+        blattwerte.vorbereiten(*weggezogen_, zug, zwischen_->belegung[zug.von], seite);
     } else {
         blattwerte.vorbereiten(brett, seite);
     }

@@ -157,6 +157,10 @@ private:
     // leaves start from, carried over from two plies up, before their move.
     std::unique_ptr<Blattbasis> zwischen_;
     bool zwischenBereit_ = false;
+    // The same with the piece that moves above the deepest positions gone
+    // from its field `weggezogenVon_` (0: not yet).
+    std::unique_ptr<Blattbasis> weggezogen_;
+    Feld weggezogenVon_ = 0;
     Teiler* teiler_ = nullptr;
 };
 

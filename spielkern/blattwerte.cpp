@@ -332,12 +332,21 @@ void zaehle(const Brett& brett, Seite seite, Blattbasis& basis)
 
 void ziehe(Blattbasis& basis, Zug zug)
 {
+    const Brett::Code mover = basis.belegung[zug.von];
+    wegziehen(basis, zug.von);
+    hinziehen(basis, zug, mover);
+}
+
+void wegziehen(Blattbasis& basis, Feld von)
+{
+    entferne(basis.beweglichkeit, basis.belegung, static_cast<std::size_t>(von));
+}
+
+void hinziehen(Blattbasis& basis, Zug zug, Brett::Code mover)
+{
     regeln::Gerahmt& bel = basis.belegung;
-    const Brett::Code mover = bel[zug.von];
-    const Brett::Code opfer = bel[zug.nach];
     const Seite seite = seiteVon(mover);
-    entferne(basis.beweglichkeit, bel, zug.von);
-    if (opfer != leeresFeld) entferne(basis.beweglichkeit, bel, zug.nach);
+    if (bel[zug.nach] != leeresFeld) entferne(basis.beweglichkeit, bel, zug.nach);
     setze(basis.beweglichkeit, bel, zug.nach, code(seite, bauernumwandlung(seite, typVon(mover), zug.nach)));
 }
 
@@ -356,10 +365,10 @@ void Blattwerte::vorbereiten(const Blattbasis& basis, Seite seite)
     wegzug_.von = 0;
 }
 
-void Blattwerte::vorbereiten(const Blattbasis& basis, Zug zug, Seite seite)
+void Blattwerte::vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code mover, Seite seite)
 {
-    vorbereiten(basis, seite);
-    ziehe(basis_, zug);
+    vorbereiten(weggezogen, seite);
+    hinziehen(basis_, zug, mover);
 }
 
 // After a capture, the other side keeps its mobility less the captured

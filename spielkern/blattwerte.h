@@ -49,6 +49,10 @@ void zaehle(const Brett& brett, Seite seite, Blattbasis& basis);
 // position: afterwards it is what `zaehle` gives for the position after the
 // move (the kinds the side has may include some it has lost).
 void ziehe(Blattbasis& basis, Zug zug);
+// `ziehe` in two halves, for moves of one piece one after the other: the
+// piece leaves `von`, then it lands on `zug.nach`; `mover` is its code.
+void wegziehen(Blattbasis& basis, Feld von);
+void hinziehen(Blattbasis& basis, Zug zug, Brett::Code mover);
 
 // A move is worked out in two halves: the mover leaves `von` (the same for
 // all moves of one piece, so done once for them), then it lands on `nach`.
@@ -76,8 +80,9 @@ public:
     // The same from the mobility of the side that does not move, carried
     // over from an earlier position.
     void vorbereiten(const Blattbasis& basis, Seite seite);
-    // ... or from that of the position before `zug`, carried over it.
-    void vorbereiten(const Blattbasis& basis, Zug zug, Seite seite);
+    // ... or from that of the position before `zug` with the mover `mover`
+    // already gone from `zug.von` (`wegziehen`), carried the rest of the way.
+    void vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code mover, Seite seite);
     // What `wert + zuglistenwert` gives for the position after `zug`, a
     // pseudo-legal move of the side to move in the prepared position, which
     // `brett` must be (`wert` and `bestenfalls` read the captured piece and
