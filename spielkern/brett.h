@@ -15,13 +15,22 @@ namespace wabe {
 
 // The value of a piece, from white's side: a pawn is 100, and black's pieces
 // count against white. The board keeps the sum of its pieces' values.
+//                                                     b    s    l    t    d      k
+inline constexpr std::array<int, 6> weisswerte = {100, 325, 325, 500, 900, 20000};
 constexpr int wertfigur(Seite seite, Figurtyp typ)
 {
-    //                                         b    s    l    t    d      k
-    constexpr std::array<int, 6> weisswert = {100, 325, 325, 500, 900, 20000};
-    const int w = weisswert[static_cast<std::size_t>(typ)];
+    const int w = weisswerte[static_cast<std::size_t>(typ)];
     return seite == Seite::sw ? -w : w;
 }
+// The same by occupant code, 0 for an empty field: one load where the search
+// needs a value.
+inline constexpr std::array<int, codeAnzahl> codewerte = [] {
+    std::array<int, codeAnzahl> t{};
+    for (const Seite seite : {Seite::we, Seite::sw})
+        for (std::size_t typ = 0; typ < weisswerte.size(); ++typ)
+            t[code(seite, static_cast<Figurtyp>(typ))] = wertfigur(seite, static_cast<Figurtyp>(typ));
+    return t;
+}();
 
 // The colour of field n, or nothing when n is not a field of this board:
 // the board's field table. Where only that matters, ask `aufDemBrett`.

@@ -56,9 +56,9 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu);
 // that held `opfer` (empty, or a piece of the other side).
 [[nodiscard]] inline int materialNach(const Brett& brett, Seite seite, Zug z, Brett::Code opfer)
 {
-    int material = brett.material + wertfigur(seite, bauernumwandlung(seite, z.typ, z.nach)) - wertfigur(seite, z.typ);
-    if (opfer != leeresFeld) material -= wertfigur(seiteVon(opfer), typVon(opfer));
-    return material;
+    const int material = brett.material - codewerte[opfer];
+    if (z.typ != Figurtyp::b) return material;
+    return material + wertfigur(seite, bauernumwandlung(seite, z.typ, z.nach)) - wertfigur(seite, z.typ);
 }
 // The pseudo-legal moves of a side: piece by piece in board order, targets in
 // their order, targets held by the side's own pieces left out.
