@@ -130,6 +130,8 @@ Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Bre
       tiefe_(tiefe),
       teiler_(tiefe == teilTiefe ? baum.teiler_ : nullptr)
 {
+    assert(tiefe >= 1 && blattNach(leeresFeld) == istBlatt(tiefe + 1, false) &&
+           blattNach(code(Seite::we, Figurtyp::d)) == istBlatt(tiefe + 1, true));
     baum.bretter_[static_cast<std::size_t>(tiefe)] = &brett;
     baum.bereit_[static_cast<std::size_t>(tiefe)] = false;
     if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
@@ -143,7 +145,7 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
     const Seite seite = schleife_.seite;
     const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
     int w;
-    if (istBlatt(tiefe_ + 1, opfer != leeresFeld)) {
+    if (blattNach(opfer)) {
         if (!baum_.bereit_[static_cast<std::size_t>(tiefe_)]) baum_.bereite(tiefe_, brett_, seite);
         if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);
         ++lauf_.knoten;

@@ -92,10 +92,7 @@ public:
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
         // Whether move `m` leads to a leaf.
-        [[nodiscard]] bool fuehrtZumBlatt(Zug m) const
-        {
-            return istBlatt(tiefe_ + 1, brett_.belegung[m.nach] != leeresFeld);
-        }
+        [[nodiscard]] bool fuehrtZumBlatt(Zug m) const { return blattNach(brett_.belegung[m.nach]); }
         // The values of the leaves these moves lead to, into `ziel`, without
         // a word of trace.
         void blattwerte(std::span<const Zug> zuege, int* ziel);
@@ -115,7 +112,7 @@ public:
         [[nodiscard]] bool belanglos(Zug m) const
         {
             const Brett::Code opfer = brett_.belegung[m.nach];
-            if (!istBlatt(tiefe_ + 1, opfer != leeresFeld)) return false;
+            if (!blattNach(opfer)) return false;
             const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
                                         ? blattwerte_.bestenfalls(brett_, m)
                                         : materialNach(brett_, schleife_.seite, m, opfer);
@@ -130,6 +127,14 @@ public:
         [[nodiscard]] const Baumsuche& baum() const { return baum_; }
 
     private:
+        // Whether a move onto a field holding `opfer` leads to a leaf:
+        // `istBlatt` one ply down, said for an expanded position (depth 1 or
+        // deeper), where every move that captures nothing does.
+        [[nodiscard]] bool blattNach(Brett::Code opfer) const
+        {
+            return opfer == leeresFeld || tiefe_ >= tiefsteErweiterung;
+        }
+
         Baumsuche& baum_;
         Lauf& lauf_;
         const Brett& brett_;
