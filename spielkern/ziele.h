@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -61,8 +62,9 @@ inline void bauernziele(const Besetzung& bel, Seite seite, std::size_t von, Besu
 template <class Besuch>
 inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 {
-    for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < nb.anzahl; ++i) {
+    const int anzahl = nb.anzahl;
+    for (int i = 0; i < anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < anzahl; ++i) {
         const int n = nb.feld[static_cast<std::size_t>(i)];
         if (b.belegung[static_cast<std::size_t>(n)] != leeresFeld) continue;
         const int s = nb.schritt[static_cast<std::size_t>(i)];
@@ -115,10 +117,18 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 // cannot be guessed, and a store costs less than a wrong guess. The end is a
 // local pointer, as a count kept in a list would be read back after every
 // byte stored. The list needs room for the one move written beyond its end.
+// A move is stored as one word, its kind and from-field made once: stored
+// member by member, it took four byte stores, after each of which the step
+// tables were read again.
 inline Zug* figurzuege(const Brett& brett, const Codetabelle& frei, Figurtyp typ, int von, Zug* ende)
 {
+    const Zug kopf{typ, static_cast<std::uint8_t>(von), 0};
+    const auto wort = std::bit_cast<std::uint32_t>(kopf);
+    constexpr int nachBits = std::endian::native == std::endian::little ? 16 : 8;
+    static_assert(offsetof(Zug, nach) == 2 && sizeof(Zug) == sizeof(std::uint32_t) &&
+                  (std::endian::native == std::endian::little || std::endian::native == std::endian::big));
     fuerZiele(brett, typ, von, [&](int n) {
-        *ende = Zug{typ, static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(n)};
+        *ende = std::bit_cast<Zug>(wort | static_cast<std::uint32_t>(n) << nachBits);
         ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
     });
     return ende;
