@@ -148,6 +148,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     const auto zieher = static_cast<std::size_t>(gegner(b.seite));
     w.von = von;
     w.summe = b.summe;
+    for (int i = 0; i < w.anzahl; ++i) w.umAuf[w.gleiter[static_cast<std::size_t>(i)].feld] = 0;
     w.anzahl = 0;
     w.weiter = 0;
     if (b.bauern) {
@@ -168,6 +169,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
         w.summe += um;
         w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld),
                                                            static_cast<std::int8_t>(um)};
+        w.umAuf[static_cast<std::size_t>(feld)] = static_cast<std::int8_t>(um);
         w.weiter |= rueckwaerts(s);
     });
 }
@@ -202,8 +204,7 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     // The captured piece's moves go (as they were with `von` empty); kings,
     // knights and rays that ended on their own piece there can take the mover.
     summe -= b.jeFeld[n];
-    for (int i = 0; i < w.anzahl; ++i)
-        if (w.gleiter[static_cast<std::size_t>(i)].feld == nach) summe -= w.gleiter[static_cast<std::size_t>(i)].um;
+    summe -= w.umAuf[n];
     if (vorher == bauer) {
         // A captured pawn that could step onto `von` or capture there had
         // been counted so in `w.summe`.

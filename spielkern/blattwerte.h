@@ -66,6 +66,9 @@ struct Wegzug {
     };
     std::array<Aenderung, 12> gleiter;
     int anzahl = 0;
+    // The same by field (0 on every other field): a capture asks whether it
+    // takes one of them.
+    std::array<std::int8_t, hoechstesFeld + 1> umAuf{};
     // The directions (seen from a field beyond `von`) back along their rays:
     // only there a ray can reach a field now that it did not reach before.
     std::uint16_t weiter = 0;
