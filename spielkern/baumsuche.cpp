@@ -20,6 +20,7 @@ bool Baumsuche::istBlatt(int tiefe, bool geschlagen)
 Baumsuche::Baumsuche()
     : listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
       blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
+      kinder_(std::make_unique<std::array<Brett, tiefen>>()),
       zwischen_(std::make_unique<Blattbasis>()),
       weggezogen_(std::make_unique<Blattbasis>())
 {
@@ -152,7 +153,7 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
         w = blattwerte_.wert(brett_, m);
         if (lauf_.spur) lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
     } else {
-        Brett kind;
+        Brett& kind = (*baum_.kinder_)[static_cast<std::size_t>(tiefe_)];
         (void)ziehe(brett_, m, kind);
         baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
         if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);

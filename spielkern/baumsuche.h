@@ -153,6 +153,9 @@ private:
 
     std::unique_ptr<std::array<Zugliste, tiefen>> listen_;
     std::unique_ptr<std::array<Blattwerte, tiefen>> blattwerte_;  // per depth
+    // Per depth, the board after the move searched below the position there:
+    // written whole by every move, so never cleared for the next.
+    std::unique_ptr<std::array<Brett, tiefen>> kinder_;
     // Per depth, for the position expanded there: its board, whether its leaf
     // values are set up, and the move being searched below it.
     std::array<const Brett*, tiefen> bretter_{};
