@@ -117,7 +117,8 @@ struct Kletterbrett {
 
 // Boards found by `bench/klettern` (hill climbing over placements, from the
 // seed in the name: `klettern w 1 400 bis=30000000`, and the best board of
-// `klettern w 3 2000 bis=220000000` after the step named), white to move.
+// `klettern w 3 2000 bis=220000000` or `klettern w 7 3000 bis=250000000`
+// after the step named), white to move.
 // A person types each into placement mode in a few minutes; `klettern`
 // prints the session.
 inline std::vector<Schwerstellung> gekletterte()
@@ -146,6 +147,12 @@ inline std::vector<Schwerstellung> gekletterte()
          "wD152 sD140 wL151 sD164 wD165 wD173 sD115 sD58 wD161 wD141 sB177 sD74 wD186 sD14 sD187 sD1 wD116 "
          "wD189 wD50 wD200 wD106 sD71 sD85 sD118 sD199 wD208 sD24 sD27 sD209 wD222 sD62 sD72 sD13 sD174 sD210 "
          "wD154 wD15 sD232 wD39 sD2 wD233 wD162 wD234 sL59 sD82 wD163 wD119 wD47 wD126 wD3"},
+        {'w', "klettern7schritt413",
+         "sD15 wD16 wD1 sD14 wB93 wD31 wD32 sD40 wD41 wD42 sD54 wD47 wS66 wD48 wD55 wD135 wD58 wD99 sS33 wD80 wD81 "
+         "wD84 sD92 wD75 wD70 sD3 wD95 wD96 sD83 sD109 sD26 sD94 wD110 wB65 sD79 wD112 wD119 sD120 sD122 sD123 "
+         "sD125 sD43 sD38 wD134 sD53 sD29 sD138 sD56 sD139 sD61 sD88 sD151 wD129 sD4 wD100 sD67 sD108 sD121 sB153 "
+         "wD165 wD52 wD166 wD97 sD17 wD28 sD115 wD102 wD39 sD149 sD27 wD136 wD59 sD71 sD60 sD128 wB30 sD45 wD127 "
+         "sD140 sD44 sD163 sD101 wD152"},
     };
     // clang-format on
     std::vector<Schwerstellung> alle;

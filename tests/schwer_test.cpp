@@ -44,12 +44,13 @@ constexpr long long gesamtF = 8432073;
 const pruef::Signaturen gekletterteW = {
     {"klettern1bis30M", {30823094, 110, 82, 323}},
     {"klettern3schritt181", {133486070, 72, 126, -4810}},
+    {"klettern7schritt413", {241202100, 96, 109, -3970}},
 };
 const pruef::Signaturen gekletterteF = {
     {"klettern1bis30M", {30185322, 200, 131, -565}},
     {"klettern3schritt251", {71686386, 131, 130, 781}},
 };
-constexpr long long gekletterteGesamtW = 164309164;
+constexpr long long gekletterteGesamtW = 405511264;
 constexpr long long gekletterteGesamtF = 101871708;
 
 TEST(Schwer, StellungenSindGueltigUndVoll)
