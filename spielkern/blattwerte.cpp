@@ -174,26 +174,44 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     });
 }
 
+// What the pawns, knights and kings of `b.seite` next to field `n` add to its
+// count when the other side moves onto `n`, taking a piece there or not: a
+// pawn that could capture there now can, a pawn that could step there no
+// longer can, and after a capture a knight or king can take the mover. It
+// looks only at the fields around `n`, which hold the same pieces of
+// `b.seite` whichever move it is, so it holds for the position.
+int nahe(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t n, bool schlag)
+{
+    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    int summe = 0;
+    if (b.bauern) {
+        const Brett::Code bauer = code(b.seite, Figurtyp::b);
+        summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);
+        if (!schlag) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);
+    }
+    if (schlag && b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
+    if (schlag && b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
+    return summe;
+}
+
 // `zaehlezuege` for `b.seite` after the other side's piece that left `w.von`
 // landed on `nach`: `bel` is the occupancy after the move, `vorher` the code
-// that stood on `nach` before it (a piece of `b.seite`, or empty).
+// that stood on `nach` before it (a piece of `b.seite`, or empty), and
+// `nah` what `nahe` says for the move.
 int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Gerahmt& bel, Feld nach,
-                      Brett::Code vorher)
+                      Brett::Code vorher, int nah)
 {
     const auto n = static_cast<std::size_t>(nach);
-    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
     assert(vorher == leeresFeld || seiteVon(vorher) == b.seite);
-    int summe = w.summe;
+    assert(nah == nahe(b, bel, n, vorher != leeresFeld));
+    int summe = w.summe + nah;
     // The rays that reached `nach` before still do, and their sliders need
     // no looking for; a ray that runs on over the emptied `von` may reach it
     // now, from a direction where no slider stood.
     const unsigned bekannt = b.erreicht[n + feldrand];
     const auto fraglich = static_cast<std::uint16_t>(w.weiter & ~bekannt);
-    const Brett::Code bauer = code(b.seite, Figurtyp::b);
-    if (b.bauern) summe += anzahlMit(bel, zieltabellen.bauernschlag[zieher][n], bauer);  // `nach` can be captured
     const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
     if (vorher == leeresFeld) {
-        if (b.bauern) summe -= anzahlMit(bel, zieltabellen.bauernschritt[zieher][n], bauer);  // and not stepped on
         // A ray that ran over the empty `nach` ends there now.
         for (unsigned m = bekannt; m != 0; m &= m - 1)
             summe -=
@@ -205,15 +223,13 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     // knights and rays that ended on their own piece there can take the mover.
     summe -= b.jeFeld[n];
     summe -= w.umAuf[n];
-    if (vorher == bauer) {
+    if (vorher == code(b.seite, Figurtyp::b)) {
         // A captured pawn that could step onto `von` or capture there had
         // been counted so in `w.summe`.
         const auto o = static_cast<std::size_t>(b.seite);
         summe -= enthaelt(zieltabellen.bauernschritt[o][n], w.von);
         summe += enthaelt(zieltabellen.bauernschlag[o][n], w.von);
     }
-    if (b.springer) summe += anzahlMit(bel, zieltabellen.springer[n], code(b.seite, Figurtyp::s));
-    if (b.koenige) summe += anzahlMit(bel, zieltabellen.koenig[n], code(b.seite, Figurtyp::k));
     summe += bitzahl(static_cast<std::uint16_t>(bekannt));
     if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
     return summe;
@@ -355,7 +371,7 @@ void Blattwerte::vorbereiten(const Brett& brett, Seite seite)
 {
     seite_ = seite;
     zaehle(brett, gegner(seite), basis_);
-    wegzug_.von = 0;
+    neu();
 }
 
 void Blattwerte::vorbereiten(const Blattbasis& basis, Seite seite)
@@ -363,7 +379,17 @@ void Blattwerte::vorbereiten(const Blattbasis& basis, Seite seite)
     assert(basis.beweglichkeit.seite == gegner(seite));
     seite_ = seite;
     basis_ = basis;
+    neu();
+}
+
+void Blattwerte::neu()
+{
     wegzug_.von = 0;
+    bauernVon_ = 0;
+    if (++stempel_ == 0) {
+        nahe_.fill({});
+        stempel_ = 1;
+    }
 }
 
 void Blattwerte::vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code mover, Seite seite)
@@ -386,8 +412,13 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
     int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
-        mindestens -=
-            anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        if (bauernVon_ != zug.von) {
+            // The same for every move of the piece on `von`.
+            bauernVon_ = zug.von;
+            bauernAmVon_ =
+                anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+        }
+        mindestens -= bauernAmVon_;
         mindestens -= opfer == bauer;
     }
     const int material = materialNach(brett, seite_, zug, opfer);
@@ -411,9 +442,20 @@ int Blattwerte::wert(const Brett& brett, Zug zug)
         basis_.belegung[zug.von] = leeresFeld;
         wegzug(basis_.beweglichkeit, basis_.belegung, zug.von, wegzug_);
     }
+    const Beweglichkeit& b = basis_.beweglichkeit;
+    const auto nach = static_cast<std::size_t>(zug.nach);
+    const bool schlag = opfer != leeresFeld;
+    int nah = 0;
+    if (b.bauern || (schlag && (b.springer || b.koenige))) {
+        Nahwert& gemerkt = nahe_[nach];
+        if (gemerkt.stempel != stempel_)
+            gemerkt = {stempel_, static_cast<std::int8_t>(nahe(b, basis_.belegung, nach, false)),
+                       static_cast<std::int8_t>(nahe(b, basis_.belegung, nach, true))};
+        nah = schlag ? gemerkt.schlag : gemerkt.ruhig;
+    }
     regeln::Gerahmt& probe = basis_.belegung;
     probe[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));
-    const int n = beweglichkeitNach(basis_.beweglichkeit, wegzug_, probe, zug.nach, opfer);
+    const int n = beweglichkeitNach(b, wegzug_, probe, zug.nach, opfer, nah);
     probe[zug.nach] = opfer;
     return materialNach(brett, seite_, zug, opfer) + (seite_ == Seite::sw ? n : -n);
 }

@@ -100,10 +100,27 @@ public:
     void basis(const Brett& brett, Blattbasis& ziel) const;
 
 private:
+    // Forgets what belonged to the position prepared before.
+    void neu();
+
     Seite seite_ = Seite::we;
     // Of the side that does not move; the occupancy with `wegzug_.von` empty.
     Blattbasis basis_;
     Wegzug wegzug_;  // of the piece that moved last
+    // What the pawns of the side that does not move lose when the piece on
+    // `bauernVon_` leaves it (0: not asked yet in this position).
+    mutable Feld bauernVon_ = 0;
+    mutable int bauernAmVon_ = 0;
+    // Per field, what its pawns, knights and kings next to it add to a move
+    // onto it, without a capture and with one; worked out when first asked
+    // in a position, which `stempel` names.
+    struct Nahwert {
+        std::uint32_t stempel = 0;
+        std::int8_t ruhig = 0;
+        std::int8_t schlag = 0;
+    };
+    std::array<Nahwert, hoechstesFeld + 1> nahe_{};
+    std::uint32_t stempel_ = 0;
 };
 
 }  // namespace wabe
