@@ -23,6 +23,9 @@
 // klettern_w / klettern_f geklettert [faeden=N]: the boards found so far
 // (`gekletterte` in pruefhilfen/schwer.h), each searched once: positions, move,
 // value, wall and CPU time.
+//
+// klettern_w / klettern_f sitzung NAME: the placement session of the climbed
+// board NAME alone, to be given to the program (or an older build of it).
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -185,17 +188,23 @@ void zeile(const std::vector<Figur>& figuren)
     std::printf("\"\n");
 }
 
-void drucke(const std::vector<Figur>& figuren, long long positionen)
+// The lines a person types into `wabe3w a0 x cm s` to set the board up.
+void sitzung(const std::vector<Figur>& figuren)
 {
     const Feld von = *herkunft(figuren);
-    std::printf("\n%lld positions for white's reply, %zu pieces\n", positionen, figuren.size());
-    std::printf("placement session for wabe3%c a0 x cm s (black places, moves, white answers):\n", variante.kennung);
     // Each piece placed goes to the front: the last in board order first.
     for (std::size_t i = figuren.size(); i-- > 1;) {
         const Figur& f = figuren[i];
         std::printf("0 %d\n%c%c\n", f.feld, f.seite == Seite::we ? 'w' : 's', artzeichen(f.typ));
     }
     std::printf("0 %d\ns%c\n%d %d\n", von, artzeichen(figuren.front().typ), von, figuren.front().feld);
+}
+
+void drucke(const std::vector<Figur>& figuren, long long positionen)
+{
+    std::printf("\n%lld positions for white's reply, %zu pieces\n", positionen, figuren.size());
+    std::printf("placement session for wabe3%c a0 x cm s (black places, moves, white answers):\n", variante.kennung);
+    sitzung(figuren);
     std::printf("as a line of the worst-case set:\n");
     zeile(figuren);
 }
@@ -237,6 +246,15 @@ int main(int argc, char** argv)
             return 2;
         }
         return messe(w->faeden.empty() ? 1 : w->faeden.front());
+    }
+    if (worte.size() == 2 && worte.front() == "sitzung") {
+        for (const pruef::Schwerstellung& s : pruef::gekletterte())
+            if (s.name == worte[1] && herkunft(s.figuren)) {
+                sitzung(s.figuren);
+                return 0;
+            }
+        std::fprintf(stderr, "no climbed board %.*s\n", static_cast<int>(worte[1].size()), worte[1].data());
+        return 2;
     }
     constexpr long groesste = std::numeric_limits<long>::max();
     std::uint64_t saat = 1;
