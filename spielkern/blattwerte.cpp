@@ -447,11 +447,10 @@ int Blattwerte::wert(const Brett& brett, Zug zug)
     const bool schlag = opfer != leeresFeld;
     int nah = 0;
     if (b.bauern || (schlag && (b.springer || b.koenige))) {
-        Nahwert& gemerkt = nahe_[nach];
+        Nahwert& gemerkt = nahe_[nach][schlag];
         if (gemerkt.stempel != stempel_)
-            gemerkt = {stempel_, static_cast<std::int8_t>(nahe(b, basis_.belegung, nach, false)),
-                       static_cast<std::int8_t>(nahe(b, basis_.belegung, nach, true))};
-        nah = schlag ? gemerkt.schlag : gemerkt.ruhig;
+            gemerkt = {stempel_, static_cast<std::int8_t>(nahe(b, basis_.belegung, nach, schlag))};
+        nah = gemerkt.wert;
     }
     regeln::Gerahmt& probe = basis_.belegung;
     probe[zug.nach] = code(seite_, bauernumwandlung(seite_, zug.typ, zug.nach));

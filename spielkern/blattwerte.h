@@ -112,14 +112,14 @@ private:
     mutable Feld bauernVon_ = 0;
     mutable int bauernAmVon_ = 0;
     // Per field, what its pawns, knights and kings next to it add to a move
-    // onto it, without a capture and with one; worked out when first asked
-    // in a position, which `stempel` names.
+    // onto it: each of the two worked out when first asked in a position,
+    // which `stempel` names. Both at once cost the bench positions w 14 %
+    // more instructions.
     struct Nahwert {
         std::uint32_t stempel = 0;
-        std::int8_t ruhig = 0;
-        std::int8_t schlag = 0;
+        std::int8_t wert = 0;
     };
-    std::array<Nahwert, hoechstesFeld + 1> nahe_{};
+    std::array<std::array<Nahwert, 2>, hoechstesFeld + 1> nahe_{};  // without a capture, with one
     std::uint32_t stempel_ = 0;
 };
 
