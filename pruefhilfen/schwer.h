@@ -117,8 +117,8 @@ struct Kletterbrett {
 
 // Boards found by `bench/klettern` (hill climbing over placements, from the
 // seed in the name: `klettern w 1 400 bis=30000000`, and the best board of
-// `klettern w 3 2000 bis=220000000` or `klettern w 7 3000 bis=250000000`
-// after the step named), white to move.
+// `klettern w 3 2000 bis=220000000`, `klettern w 7 3000 bis=250000000` or
+// `klettern f 7 3000 bis=250000000` after the step named), white to move.
 // A person types each into placement mode in a few minutes; `klettern`
 // prints the session.
 inline std::vector<Schwerstellung> gekletterte()
@@ -153,6 +153,12 @@ inline std::vector<Schwerstellung> gekletterte()
          "sD125 sD43 sD38 wD134 sD53 sD29 sD138 sD56 sD139 sD61 sD88 sD151 wD129 sD4 wD100 sD67 sD108 sD121 sB153 "
          "wD165 wD52 wD166 wD97 sD17 wD28 sD115 wD102 wD39 sD149 sD27 wD136 wD59 sD71 sD60 sD128 wB30 sD45 wD127 "
          "sD140 sD44 sD163 sD101 wD152"},
+        {'f', "klettern7schritt686",
+         "sD36 wD231 wD16 wD50 wD58 wL234 sD85 wD121 wD3 wD187 sD81 sD47 sD116 sT208 wD24 wD115 wD119 wD126 sD131 "
+         "sD35 wB138 sD142 sD151 wD155 sB162 wD128 sD38 sT26 wD39 wD161 sD188 wD139 sD165 wD173 wT127 sD189 sL4 "
+         "sD70 wD164 sD198 sD27 sD232 sL196 sD73 sD132 sD153 sD221 wD154 wD223 wD209 sB61 wD96 wD15 sD222 sD197 "
+         "wD74 sD51 sD93 sD97 wD130 wD69 wD200 wD186 wL150 wD175 wD118 sS163 wD94 wD1 sD199 sD120 sD13 wD106 sD117 "
+         "wD177 sD2 sD129 wD71 sD72 sD211 sD82 sD84 wD59 sD37 sD103"},
     };
     // clang-format on
     std::vector<Schwerstellung> alle;

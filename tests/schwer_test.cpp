@@ -49,9 +49,10 @@ const pruef::Signaturen gekletterteW = {
 const pruef::Signaturen gekletterteF = {
     {"klettern1bis30M", {30185322, 200, 131, -565}},
     {"klettern3schritt251", {71686386, 131, 130, 781}},
+    {"klettern7schritt686", {250246556, 118, 72, -2410}},
 };
 constexpr long long gekletterteGesamtW = 405511264;
-constexpr long long gekletterteGesamtF = 101871708;
+constexpr long long gekletterteGesamtF = 352118264;
 
 TEST(Schwer, StellungenSindGueltigUndVoll)
 {
