@@ -48,10 +48,15 @@ struct Sucher::Arbeitsplatz {
     std::optional<Zugplan::Auftrag> auftragUnten;
     int wert = 0;
     long long knoten = 0;
-    // When it owns shared replies: those that lead to leaves, and their
-    // values.
-    Zugliste blaetter;
-    std::array<int, maxZuege> blattwerte{};
+};
+
+// Of the replies shared, those that lead to leaves, and their values: the
+// thread that owns them fills this in, and only one position shares its
+// replies at a time. Made with the helpers, as no search without them
+// shares; some 100 KB a thread would otherwise hold, needed or not.
+struct Sucher::Blaetter {
+    Zugliste zuege;
+    std::array<int, maxZuege> werte{};
 };
 
 Sucher::Sucher(Suchausgabe& ausgabe, int faeden)
@@ -232,16 +237,17 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
         imKnoten_ = false;
         return false;
     }
-    p.blaetter.anzahl = 0;
+    Blaetter& blaetter = *blaetter_;
+    blaetter.zuege.anzahl = 0;
     for (int j = erstes; j < zuege.anzahl; ++j)
         if (schleife.fuehrtZumBlatt(zuege.zuege[static_cast<std::size_t>(j)]))
-            p.blaetter.add(zuege.zuege[static_cast<std::size_t>(j)]);
-    schleife.blattwerte(std::as_const(p.blaetter), p.blattwerte.data());
+            blaetter.zuege.add(zuege.zuege[static_cast<std::size_t>(j)]);
+    schleife.blattwerte(std::as_const(blaetter.zuege), blaetter.werte.data());
     sperre.lock();
     knotenplan_.beginne(schleife.schleife(), std::as_const(zuege), erstes, gestartet());
     for (int j = erstes, b = 0; j < zuege.anzahl; ++j)
         if (schleife.fuehrtZumBlatt(zuege.zuege[static_cast<std::size_t>(j)]))
-            knotenplan_.setzeFest(j, p.blattwerte[static_cast<std::size_t>(b++)]);
+            knotenplan_.setzeFest(j, blaetter.werte[static_cast<std::size_t>(b++)]);
     knotenplan_.teile(static_cast<int>(knotenaufzeichnungen_.size()));
     knotenbrett_ = &brett;
     knotenseite_ = schleife.schleife().seite;
@@ -383,6 +389,7 @@ void Sucher::stelleHelferEin()
             knotenaufzeichnungen_.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes, ausgabe_.spur()));
     };
     try {
+        if (faeden_ > 1) blaetter_ = std::make_unique<Blaetter>();
         plaetze_.reserve(static_cast<std::size_t>(faeden_));
         aufzeichnungen_.reserve(static_cast<std::size_t>(vorlaufJeFaden * faeden_));
         knotenaufzeichnungen_.reserve(static_cast<std::size_t>(vorlaufUntenJeFaden * faeden_));

@@ -83,6 +83,7 @@ public:
 
 private:
     struct Arbeitsplatz;
+    struct Blaetter;
 
     // A thread's steps on a root move, the searching thread's and a
     // helper's alike (`Faedenpool::Arbeit`).
@@ -122,6 +123,7 @@ private:
     const Brett* knotenbrett_ = nullptr;
     Seite knotenseite_ = Seite::we;
     std::vector<std::unique_ptr<Aufzeichnung>> knotenaufzeichnungen_;
+    std::unique_ptr<Blaetter> blaetter_;  // of the replies shared; made with the helpers
     bool helferVersucht_ = false;
     const Brett* brett_ = nullptr;  // the root of the search under way
     Seite seite_ = Seite::we;
