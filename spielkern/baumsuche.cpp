@@ -153,9 +153,7 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
         w = blattwerte_.wert(brett_, m);
         if (lauf_.spur) lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
     } else {
-        Brett& kind = (*baum_.kinder_)[static_cast<std::size_t>(tiefe_)];
-        (void)ziehe(brett_, m, kind);
-        baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
+        const Brett& kind = baum_.zieheNach(tiefe_, brett_, m);
         if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);
         w = baum_.minimax(lauf_, kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
         if (lauf_.abgebrochen()) {
@@ -188,9 +186,7 @@ void Baumsuche::Knotenschleife::blattwerte(std::span<const Zug> zuege, int* ziel
 
 int Baumsuche::Knotenschleife::suche(Zug m)
 {
-    Brett kind;
-    (void)ziehe(brett_, m, kind);
-    baum_.zuege_[static_cast<std::size_t>(tiefe_)] = m;
+    const Brett& kind = baum_.zieheNach(tiefe_, brett_, m);
     if (lauf_.spur) lauf_.ausgabe.dbgzug(schleife_.seite, m, tiefe_);
     return baum_.minimax(lauf_, kind, gegner(schleife_.seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
 }
@@ -214,10 +210,7 @@ Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int 
     const auto t = static_cast<std::size_t>(tiefe);
     bretter_[t] = &oben;
     bereit_[t] = false;
-    zuege_[t] = m;
-    Brett kind;
-    (void)ziehe(oben, m, kind);
-    return minimax(lauf, kind, gegner(seite), alpha, beta, tiefe + 1);
+    return minimax(lauf, zieheNach(tiefe, oben, m), gegner(seite), alpha, beta, tiefe + 1);
 }
 
 }  // namespace wabe

@@ -148,6 +148,15 @@ private:
     // Sets up the leaf values of the position at `tiefe` (the board `brett`,
     // `seite` to move) when its first leaf comes up.
     void bereite(int tiefe, const Brett& brett, Seite seite);
+    // The board after move `m` of the position `oben` at `tiefe`, made in
+    // that depth's place; the move is noted for the leaf values below it.
+    const Brett& zieheNach(int tiefe, const Brett& oben, Zug m)
+    {
+        const auto t = static_cast<std::size_t>(tiefe);
+        (void)ziehe(oben, m, (*kinder_)[t]);
+        zuege_[t] = m;
+        return (*kinder_)[t];
+    }
 
     static constexpr std::size_t tiefen = tiefsteErweiterung + 1;
 

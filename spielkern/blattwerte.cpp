@@ -148,7 +148,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     const auto zieher = static_cast<std::size_t>(gegner(b.seite));
     w.von = von;
     w.summe = b.summe;
-    for (int i = 0; i < w.anzahl; ++i) w.umAuf[w.gleiter[static_cast<std::size_t>(i)].feld] = 0;
+    for (int i = 0; i < w.anzahl; ++i) w.umAuf[w.gleiter[static_cast<std::size_t>(i)]] = 0;
     w.anzahl = 0;
     w.weiter = 0;
     if (b.bauern) {
@@ -167,8 +167,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     gleiterBis(b, ohne, v, b.erreicht[v + feldrand], [&](int feld, int s) {
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
-        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = {static_cast<std::uint8_t>(feld),
-                                                           static_cast<std::int8_t>(um)};
+        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = static_cast<std::uint8_t>(feld);
         w.umAuf[static_cast<std::size_t>(feld)] = static_cast<std::int8_t>(um);
         w.weiter |= rueckwaerts(s);
     });

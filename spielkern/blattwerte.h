@@ -59,16 +59,12 @@ void hinziehen(Blattbasis& basis, Zug zug, Brett::Code mover);
 struct Wegzug {
     Feld von = 0;
     int summe = 0;  // the mobility of `Beweglichkeit::seite` with `von` empty
-    // The sliders whose rays reach `von`, and how their counts changed.
-    struct Aenderung {
-        std::uint8_t feld;
-        std::int8_t um;
-    };
-    std::array<Aenderung, 12> gleiter;
-    int anzahl = 0;
-    // The same by field (0 on every other field): a capture asks whether it
-    // takes one of them.
+    // How the counts of the sliders whose rays reach `von` changed, by
+    // field (0 on every other field): a capture asks whether it takes one
+    // of them. Their fields, to clear them for the next piece.
     std::array<std::int8_t, hoechstesFeld + 1> umAuf{};
+    std::array<std::uint8_t, 12> gleiter;
+    int anzahl = 0;
     // The directions (seen from a field beyond `von`) back along their rays:
     // only there a ray can reach a field now that it did not reach before.
     std::uint16_t weiter = 0;
