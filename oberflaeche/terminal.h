@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The terminal that shows the output. When the output is a terminal, the
 // program leaves it as it found it: in the default rendition and with the
-// cursor at the start of a line, also when a signal ends it. What the screen
-// shows is noted here as bytes reach it, in a form that a signal handler may
-// read. Output to anything else is not changed by a byte.
+// cursor at the start of a line, also when a signal ends it, and in the
+// default rendition while the game is suspended. What the screen shows (its
+// colour, whether a line is begun) is noted here as bytes reach it, in a
+// form that a signal handler may read. Output to anything else is not
+// changed by a byte.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +19,13 @@ void verbinde(int eingabe, int ausgabe);
 void trenne();  // the output is no terminal
 bool verbunden();
 
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT first put the terminal in order and
-// then end the program as they would have without this. A signal that
-// whoever started the program ignored stays ignored.
+// The signals whose default ends a process (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF) first put
+// the terminal in order, as far as it takes the bytes at once, and then end
+// the program as they would have without this, also while the terminal is
+// paused. SIGTSTP and SIGTTIN reset the colour before the program stops and
+// switch it on again when it continues. A signal that whoever started the
+// program ignored stays ignored.
 void schuetzeVorSignalen();
 
 // Around each write to `fd`: before it, what may reach the screen is noted on

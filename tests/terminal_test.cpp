@@ -100,6 +100,13 @@ public:
 
     void sende(int signal) { kill(kind_, signal); }
 
+    // Adds to the screen whatever comes in the next `dauer`.
+    void sammle(std::chrono::milliseconds dauer)
+    {
+        const auto frist = Uhr::now() + dauer;
+        while (Uhr::now() < frist) lies(10);
+    }
+
     // The exit status, or nothing when the program has not ended in time or
     // was ended by a signal (see `endsignal`). Whatever it still wrote is
     // added to the screen.
@@ -175,12 +182,16 @@ TEST(Terminal, DerPromptStehtAufDemBildschirmBevorDasProgrammWartet)
 struct Ende {
     const char* name;
     std::vector<std::string> worte;
-    std::string tippen;  // typed at the prompt; \x04 is the end-of-input key
-    int signal;          // sent at the prompt instead, or 0
+    std::string tippen;  // typed at the prompt, after the signal if there is one; \x04 is the end-of-input key
+    int signal;          // sent at the prompt, or 0
     bool ohneSigint;
     std::optional<int> status;
     int endsignal;
-    std::string danach;
+    std::optional<std::string> danach;  // nothing: the game's output goes on after `bis`, and is not compared
+    // The output paused (Ctrl-S) before the signal: the program can write
+    // nothing more, and a writing game is held in its write.
+    bool angehalten = false;
+    std::string bis = "w>";  // the screen so far, instead of the first prompt
 };
 
 const std::vector<Ende> enden = {
@@ -200,6 +211,32 @@ const std::vector<Ende> enden = {
     // Ignored by whoever started the program, SIGINT stays ignored: the game
     // goes on to the end typed afterwards.
     {"sigint_ignoriert", {}, "", SIGINT, true, 0, 0, "end\r\n\x1b[0m"},
+    // The other signals whose default ends a process, a CPU time limit's
+    // among them.
+    {"sigxcpu", {}, "", SIGXCPU, false, std::nullopt, SIGXCPU, "\x1b[0m\r\n"},
+    {"sigusr1", {}, "", SIGUSR1, false, std::nullopt, SIGUSR1, "\x1b[0m\r\n"},
+    {"sigusr2", {}, "", SIGUSR2, false, std::nullopt, SIGUSR2, "\x1b[0m\r\n"},
+    {"sigalrm", {}, "", SIGALRM, false, std::nullopt, SIGALRM, "\x1b[0m\r\n"},
+    {"sigvtalrm", {}, "", SIGVTALRM, false, std::nullopt, SIGVTALRM, "\x1b[0m\r\n"},
+    {"sigprof", {}, "", SIGPROF, false, std::nullopt, SIGPROF, "\x1b[0m\r\n"},
+    // A paused terminal takes nothing: the signal still ends the program at
+    // once, waiting at the prompt or held in a write of the running game.
+    {"sigterm_angehalten", {}, "", SIGTERM, false, std::nullopt, SIGTERM, "", true},
+    {"sigterm_angehalten_beim_schreiben",
+     {"cc"},
+     "",
+     SIGTERM,
+     false,
+     std::nullopt,
+     SIGTERM,
+     std::nullopt,
+     true,
+     "Zugeingabe"},
+    // Suspended, the game leaves the default rendition to the shell and
+    // switches its colour on again when it continues. (The test's session
+    // has no shell to stop for: the program goes straight on.)
+    {"sigtstp", {}, "end\n", SIGTSTP, false, 0, 0, "\x1b[0m\x1b[1;37mend\r\n\x1b[0m"},
+    {"sigttin", {}, "end\n", SIGTTIN, false, 0, 0, "\x1b[0m\x1b[1;37mend\r\n\x1b[0m"},
 };
 
 TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
@@ -209,18 +246,28 @@ TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
             SCOPED_TRACE(std::string(1, v) + " " + e.name);
             Terminal t(programm(v), e.worte, e.ohneSigint);
             ASSERT_TRUE(t.laeuft());
-            const auto prompt = t.warteAuf("w>", 0);
+            const auto prompt = t.warteAuf(e.bis, 0);
             ASSERT_TRUE(prompt) << t.bildschirm();
+            if (e.angehalten) {
+                t.tippe("\x13");
+                t.sammle(std::chrono::milliseconds(300));
+            }
             if (e.signal != 0) {
                 t.sende(e.signal);
                 // An ignored signal changes nothing: the prompt still waits.
                 if (e.ohneSigint) t.tippe("end\n");
-            } else {
-                t.tippe(e.tippen);
+                // What the signal wrote comes before the echo of what is typed.
+                if (!e.tippen.empty()) {
+                    ASSERT_TRUE(t.warteAuf(e.danach->substr(0, e.danach->find(e.tippen[0])), *prompt))
+                        << ::testing::PrintToString(t.bildschirm().substr(*prompt));
+                }
             }
+            t.tippe(e.tippen);
             EXPECT_EQ(t.endstatus(), e.status);
             EXPECT_EQ(t.endsignal(), e.endsignal);
-            EXPECT_EQ(t.bildschirm().substr(*prompt), e.danach);
+            if (e.danach) {
+                EXPECT_EQ(t.bildschirm().substr(*prompt), *e.danach);
+            }
         }
     }
 }
