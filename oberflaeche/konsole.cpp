@@ -10,6 +10,27 @@
 
 namespace wabe {
 
+namespace {
+
+// The first exception binds the unwinder's functions in the shared libraries
+// (libstdc++ and libgcc_s bind lazily, each binding saving the whole vector
+// register state on the stack) and sets up its search of the unwind tables.
+// Thrown once at the start, while the stack is shallow, it leaves the end of
+// the game, an exception from as deep as the search's trace, only the
+// unwinding itself: the least stack limit that plays every game drops from
+// 24 KB to 20 KB.
+[[gnu::noinline]] void wirfEinmal() { throw Programmende{}; }
+
+void bereiteEndeVor()
+{
+    try {
+        wirfEinmal();
+    } catch (const Programmende&) {
+    }
+}
+
+}  // namespace
+
 void programmende()
 {
     ausgabeziel::leere(true);
@@ -38,6 +59,7 @@ namespace konsole {
 
 void verbindeStandard()
 {
+    bereiteEndeVor();
     verbindeDeskriptoren(0, 1);
     if (terminal::verbunden()) terminal::schuetzeVorSignalen();
 }
