@@ -116,7 +116,20 @@ struct Grenzfall {
     const char* name;
     std::vector<std::string> grenzen;  // prlimit's words
     Soll soll;
+    std::vector<std::string> vorher = {};  // what starts prlimit
 };
+
+// The floors the manual names, measured on the release build in hundreds of
+// runs of games, traces and crowded boards: the least stack and data
+// segment that play every game. The stack also holds the environment and the
+// system's random offset of up to 8 KB, so its floor is tried with an empty
+// environment. Without optimisation the program's data need a page more.
+constexpr long stapelboden = 20 * 1024;
+#ifdef NDEBUG
+constexpr long datenboden = 177 * 4096;
+#else
+constexpr long datenboden = 178 * 4096;
+#endif
 
 const std::vector<Grenzfall> grenzfaelle = {
     // Nothing large lives on the stack, and the search is shallow.
@@ -129,6 +142,8 @@ const std::vector<Grenzfall> grenzfaelle = {
     {"adressraum_2mb", {"--as=2097152"}, Soll::gleichOderEnde},
     {"adressraum_6mb", {"--as=6291456"}, Soll::gleichOderEnde},
     {"daten_512k", {"--data=524288"}, Soll::gleichOderEnde},
+    {"stapel_boden", {"--stack=" + std::to_string(stapelboden)}, Soll::gleich, {"/usr/bin/env", "-i"}},
+    {"daten_boden", {"--data=" + std::to_string(datenboden)}, Soll::gleich},
 };
 
 TEST_P(Grenzen, JedeGrenzeEndetSauber)
@@ -141,7 +156,7 @@ TEST_P(Grenzen, JedeGrenzeEndetSauber)
     const std::string datei = ::testing::TempDir() + "grenzen_" + std::to_string(getpid()) + "_" + variante;
     for (const Grenzfall& f : grenzfaelle) {
         const std::string wo = f.name;
-        const Lauf lauf = begrenzt(variante, f.grenzen, {}, f.soll == Soll::dateiVoll ? datei : "");
+        const Lauf lauf = begrenzt(variante, f.grenzen, f.vorher, f.soll == Soll::dateiVoll ? datei : "");
         switch (f.soll) {
         case Soll::gleich: gleich(lauf, soll, wo); break;
         case Soll::dateiVoll:
