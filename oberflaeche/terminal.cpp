@@ -73,7 +73,7 @@ const char* unterwegsBis = nullptr;
 bool farbeVorgemerkt = false;
 
 // Async-signal-safe: write and poll only, and it never waits long, since the
-// handler that calls it must end the program.
+// program that calls it is ending.
 bool schreibeKurz(int fd, const char* text, std::size_t laenge)
 {
     for (int versuche = 0; laenge > 0 && versuche < 50; ++versuche) {
@@ -120,11 +120,14 @@ bool schreibeSofort(const char* text, std::size_t laenge)
     return laenge == 0;
 }
 
+// What herrichten writes, in one write: the program ends right after it.
 void richteSofortHer()
 {
     if (terminalFd < 0) return;
-    if (farbeGeschrieben && schreibeSofort("\x1b[0m", 4)) farbeGeschrieben = 0;
-    if (!amZeilenanfang && schreibeSofort("\n", 1)) amZeilenanfang = 1;
+    constexpr char text[] = "\x1b[0m\n";
+    const std::size_t anfang = farbeGeschrieben ? 0 : 4;
+    const std::size_t ende = amZeilenanfang ? 4 : 5;
+    if (anfang < ende) (void)schreibeSofort(text + anfang, ende - anfang);
 }
 
 // The signals that end the program, and those that stop it.
