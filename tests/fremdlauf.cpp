@@ -14,10 +14,13 @@
 // `.out` bytes, nothing on standard error, and exits with 0. Prints each
 // failure with its first difference, then "N passed, N failed"; exits with 1
 // when a case failed, with 2 on a wrong command line.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
