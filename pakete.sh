@@ -7,23 +7,29 @@
 #   ./pakete.sh spielen   the release build: cmake (3.25 or newer), g++, make
 #   ./pakete.sh testen    and what the tests need: GoogleTest, Google
 #                         Benchmark, man-db for the manual page test
-#   ./pakete.sh ci        and what CI needs besides: clang-format to check
-#                         the layout, clang and its sanitizer runtime for the
-#                         fuzzers, dpkg-dev and file to build the Debian
-#                         package, lintian to check it, devscripts for
-#                         hardening-check
+#   ./pakete.sh fremd     the release build and the cross compilers for
+#                         s390x, arm64 and i386 with qemu-user to run what
+#                         they build (.ci/fremd)
+#   ./pakete.sh ci        what the tests and the cross builds need, and
+#                         besides: clang-format to check the layout, clang
+#                         and its sanitizer runtime for the fuzzers, dpkg-dev
+#                         and file to build the Debian package, lintian to
+#                         check it, devscripts for hardening-check
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
-ci="$testen clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+kreuz="g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user"
+fremd="$spielen $kreuz"
+ci="$testen $kreuz clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;
     testen) pakete=$testen ;;
+    fremd) pakete=$fremd ;;
     ci) pakete=$ci ;;
     *)
-        echo "usage: $0 spielen|testen|ci" >&2
+        echo "usage: $0 spielen|testen|fremd|ci" >&2
         exit 2
         ;;
 esac

@@ -24,8 +24,12 @@
 // (`gekletterte` in pruefhilfen/schwer.h), each searched once: positions, move,
 // value, wall and CPU time.
 //
-// klettern_w / klettern_f sitzung NAME: the placement session of the climbed
-// board NAME alone, to be given to the program (or an older build of it).
+// klettern_w / klettern_f sitzung NAME: the placement session of the board
+// NAME of the worst-case set (climbed or not) alone, to be given to the
+// program (or an older build of it, or one for another machine). A board
+// whose first piece is not black's, or has no field to come from, is set up
+// with the first black piece that has one moved to the front: the same
+// pieces, in nearly the same order.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -159,20 +163,29 @@ std::vector<Figur> veraendere(const std::vector<Figur>& alt, const Bewertet& b, 
     return neu;
 }
 
-// The seed's board: queens on two thirds of the fields, black's first piece
-// moved to the front when it has a field to come from.
-std::vector<Figur> anfangsbrett(std::uint64_t saat)
+// The board with the first of its pieces that black can have moved last
+// put in front, unless the first piece already is one; nothing when no
+// piece is.
+std::optional<std::vector<Figur>> aufstellbar(const std::vector<Figur>& figuren)
 {
-    const std::size_t felder = pruef::alleFelder().size();
-    std::vector<Figur> figuren = pruef::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
-    for (std::size_t i = 0; i < figuren.size(); ++i) {
+    if (herkunft(figuren)) return figuren;
+    for (std::size_t i = 1; i < figuren.size(); ++i) {
         std::vector<Figur> probe = figuren;
         const Figur f = probe[i];
         probe.erase(probe.begin() + static_cast<std::ptrdiff_t>(i));
         probe.insert(probe.begin(), f);
         if (herkunft(probe)) return probe;
     }
-    return figuren;
+    return std::nullopt;
+}
+
+// The seed's board: queens on two thirds of the fields, black's first piece
+// moved to the front when it has a field to come from.
+std::vector<Figur> anfangsbrett(std::uint64_t saat)
+{
+    const std::size_t felder = pruef::alleFelder().size();
+    const std::vector<Figur> figuren = pruef::schwer::gemischt(saat, felder / 3, {Figurtyp::d});
+    return aufstellbar(figuren).value_or(figuren);
 }
 
 char artzeichen(Figurtyp t) { return "BSLTDK"[static_cast<int>(t)]; }
@@ -248,12 +261,16 @@ int main(int argc, char** argv)
         return messe(w->faeden.empty() ? 1 : w->faeden.front());
     }
     if (worte.size() == 2 && worte.front() == "sitzung") {
-        for (const pruef::Schwerstellung& s : pruef::gekletterte())
-            if (s.name == worte[1] && herkunft(s.figuren)) {
-                sitzung(s.figuren);
-                return 0;
-            }
-        std::fprintf(stderr, "no climbed board %.*s\n", static_cast<int>(worte[1].size()), worte[1].data());
+        std::vector<pruef::Schwerstellung> alle = pruef::gekletterte();
+        for (pruef::Schwerstellung& s : pruef::schwerstellungen()) alle.push_back(std::move(s));
+        for (const pruef::Schwerstellung& s : alle)
+            if (s.name == worte[1] && s.seite == Seite::we)
+                if (const std::optional<std::vector<Figur>> brett = aufstellbar(s.figuren)) {
+                    sitzung(*brett);
+                    return 0;
+                }
+        std::fprintf(stderr, "no board %.*s that a session sets up\n", static_cast<int>(worte[1].size()),
+                     worte[1].data());
         return 2;
     }
     constexpr long groesste = std::numeric_limits<long>::max();

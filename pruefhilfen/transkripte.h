@@ -42,6 +42,17 @@ inline void PrintTo(const Transkriptdatei& t, std::ostream* os)
     *os << (t.basis.parent_path().filename() / t.basis.filename()).string();
 }
 
+// Where `geschrieben` first differs from `erwartet`, with up to 200 bytes
+// of each on either side of it.
+inline std::string ersterUnterschied(const std::string& geschrieben, const std::string& erwartet)
+{
+    const auto [a, b] = std::mismatch(geschrieben.begin(), geschrieben.end(), erwartet.begin(), erwartet.end());
+    const std::size_t stelle = static_cast<std::size_t>(a - geschrieben.begin());
+    const std::size_t von = stelle > 200 ? stelle - 200 : 0;
+    return "first difference at byte " + std::to_string(stelle) + "\n--- expected from there:\n" +
+           erwartet.substr(von, 400) + "\n--- written:\n" + geschrieben.substr(von, 400);
+}
+
 // Every case of the board in `ordner`, sorted by name (none when there is no such folder).
 inline std::vector<Transkriptdatei> transkripte(const std::filesystem::path& ordner)
 {

@@ -48,14 +48,7 @@ TEST_P(Transkript, SchreibtGenauDieErwarteteAusgabe)
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
     const std::string erwartet = fall.datei.ausgabe();
-    if (lauf.ausgabe != erwartet) {
-        const auto [a, b] = std::mismatch(lauf.ausgabe.begin(), lauf.ausgabe.end(), erwartet.begin(), erwartet.end());
-        const std::size_t stelle = static_cast<std::size_t>(a - lauf.ausgabe.begin());
-        const std::size_t von = stelle > 200 ? stelle - 200 : 0;
-        ADD_FAILURE() << "first difference at byte " << stelle << "\n--- expected from there:\n"
-                      << erwartet.substr(von, 400) << "\n--- written:\n"
-                      << lauf.ausgabe.substr(von, 400);
-    }
+    if (lauf.ausgabe != erwartet) ADD_FAILURE() << pruef::ersterUnterschied(lauf.ausgabe, erwartet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Transkript, ::testing::ValuesIn(faelle()),
