@@ -126,7 +126,7 @@ public:
         if (bis < 0 || bis > liste.anzahl) bis = liste.anzahl;
         Blattwerte blaetter;
         blaetter.vorbereiten(kind, am);
-        Schleife schleife{am, alpha, beta};
+        Fensterbuch schleife{am, alpha, beta};
         Antwortlauf lauf{{}, alpha, beta};
         for (int i = von; i < bis; ++i) {
             const Zug z = liste.zuege[static_cast<std::size_t>(i)];
@@ -141,7 +141,7 @@ public:
             }
             lauf.antworten.push_back(a);
             // As the search does, which never knows a move is its last.
-            if (Schleife::endet(schleife.nimm(i, i + 2, z, a.suche.wert))) {
+            if (Fensterbuch::endet(schleife.nimm(i, i + 2, z, a.suche.wert))) {
                 lauf.schnitt = true;
                 break;
             }
@@ -210,7 +210,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
         const Kindsuche e = wurzel.sucheGemerkt(a.kind, a.fenster.alpha, a.fenster.beta);
         jetzt += e.kosten;
         plan.beendet(a.kind, e.wert, e.kosten);
-        return Schleife::endet(plan.uebernimm());
+        return Fensterbuch::endet(plan.uebernimm());
     };
     while (!plan.helferDazu())
         if (sucheAllein()) return {jetzt, 0};
@@ -221,7 +221,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
     for (;;) {
         if (faeden[0].kind < 0)
             while (plan.uebernehmbar())
-                if (Schleife::endet(plan.uebernimm())) return {jetzt, plan.verworfen() + untenVerworfen};
+                if (Fensterbuch::endet(plan.uebernimm())) return {jetzt, plan.verworfen() + untenVerworfen};
         for (int t = 0; t < p; ++t) {
             Arbeit& f = faeden[static_cast<std::size_t>(t)];
             if (f.kind != -1) continue;
@@ -298,7 +298,7 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
     KeineAusgabe still;
     Baumsuche baum;
     Zeitplan plan(p);
-    Schleife wurzel{seite, alphaStart, betaStart};
+    Fensterbuch wurzel{seite, alphaStart, betaStart};
     long long wurzelBereit = 0;  // when the window of the next root move is known
     for (int j = 0; j < zuege.anzahl; ++j) {
         const int alpha = wurzel.alpha, beta = wurzel.beta;
@@ -318,7 +318,7 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
             fertig = plan.lege(wurzelBereit, 1);
             Blattwerte blaetter;
             blaetter.vorbereiten(kind, am);
-            Schleife schleife{am, alpha, beta};
+            Fensterbuch schleife{am, alpha, beta};
             long long bereit = wurzelBereit;  // when the window of the next capture is known
             for (int i = 0; i < antworten.anzahl; ++i) {
                 const Zug z = antworten.zuege[static_cast<std::size_t>(i)];
@@ -334,14 +334,14 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
                 }
                 fertig = std::max(fertig, ende);
                 const int a = schleife.alpha, b = schleife.beta;
-                const bool schluss = Schleife::endet(schleife.nimm(i, antworten.anzahl, z, w));
+                const bool schluss = Fensterbuch::endet(schleife.nimm(i, antworten.anzahl, z, w));
                 if (schleife.alpha != a || schleife.beta != b) bereit = std::max(bereit, ende);
                 if (schluss) break;
             }
             wert = schleife.bester.wert;
         }
         const bool schluss =
-            Schleife::endet(wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert));
+            Fensterbuch::endet(wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert));
         if (wurzel.alpha != alpha || wurzel.beta != beta) wurzelBereit = std::max(wurzelBereit, fertig);
         if (schluss) break;
     }
@@ -359,15 +359,16 @@ struct Wurzelschritt {
 std::vector<Wurzelschritt> wurzelschritte(Wurzel& wurzel, Seite seite)
 {
     std::vector<Wurzelschritt> alle;
-    Schleife schleife{seite, alphaStart, betaStart};
+    Fensterbuch schleife{seite, alphaStart, betaStart};
     const Zugliste& zuege = wurzel.zuege();
     for (int j = 0; j < zuege.anzahl; ++j) {
         const int alpha = schleife.alpha, beta = schleife.beta;
         const Kindsuche k = wurzel.suche(j, alpha, beta);
-        const Schleife::Schritt schritt =
+        const Fensterbuch::Schritt schritt =
             schleife.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], k.wert);
-        alle.push_back({alpha, beta, k, schritt != Schleife::Schritt::weiter && schritt != Schleife::Schritt::letzter});
-        if (Schleife::endet(schritt)) break;
+        alle.push_back(
+            {alpha, beta, k, schritt != Fensterbuch::Schritt::weiter && schritt != Fensterbuch::Schritt::letzter});
+        if (Fensterbuch::endet(schritt)) break;
     }
     return alle;
 }

@@ -14,27 +14,45 @@ void setzeMensch(Einstellungen& e, bool weiss, bool schwarz)
     e.menschSw = schwarz;
 }
 
+bool istAnfang(std::string_view wort) { return anfangAus(wort).has_value(); }
+
+// clang-format off
+constexpr Option optionstabelle[] = {
+    {"noansi", "keine Farben",                                nullptr,   [](Einstellungen& e, std::string_view) { e.ansi = false; }},
+    {"s",      "Schwarz beginnt",                             nullptr,   [](Einstellungen& e, std::string_view) { e.beginner = Seite::sw; }},
+    {"x",      "Ein- und Aussetzen von Figuren erlaubt",      nullptr,   [](Einstellungen& e, std::string_view) { e.set = true; }},
+    {"a...",   "Anfangsstellung (anormal, a0, atest)",        istAnfang, [](Einstellungen& e, std::string_view w) { e.anf = *anfangAus(w); }},
+    {"mm",     "Mensch   Weiss + Mensch   Schwarz",           nullptr,   [](Einstellungen& e, std::string_view) { setzeMensch(e, true, true); }},
+    {"mc",     "Mensch   Weiss + Computer Schwarz (default)", nullptr,   [](Einstellungen& e, std::string_view) { setzeMensch(e, true, false); }},
+    {"cm",     "Computer Weiss + Mensch   Schwarz",           nullptr,   [](Einstellungen& e, std::string_view) { setzeMensch(e, false, true); }},
+    {"cc",     "Computer Weiss + Computer Schwarz",           nullptr,   [](Einstellungen& e, std::string_view) { setzeMensch(e, false, false); }},
+    {"debug",  "Ausgabe interner Informationen",              nullptr,   [](Einstellungen& e, std::string_view) { e.dbg = true; }},
+    {"help",   "Ausgabe dieses Textes",                       nullptr,   nullptr},
+};
+// clang-format on
+
+const Option* gefunden(std::string_view wort)
+{
+    for (const Option& o : optionstabelle)
+        if (o.passt ? o.passt(wort) : wort == o.wort) return &o;
+    return nullptr;
+}
+
 }  // namespace
+
+std::span<const Option> optionsworte() { return optionstabelle; }
 
 Optionen optionen(std::span<const std::string> worte)
 {
     Optionen o;
-    Einstellungen& e = o.einstellungen;
     for (const std::string& wort : worte) {
-        if (wort == "noansi") e.ansi = false;
-        else if (wort == "s") e.beginner = Seite::sw;
-        else if (wort == "x") e.set = true;
-        else if (const std::optional<Anfang> a = anfangAus(wort)) e.anf = *a;
-        else if (wort == "mm") setzeMensch(e, true, true);
-        else if (wort == "mc") setzeMensch(e, true, false);
-        else if (wort == "cm") setzeMensch(e, false, true);
-        else if (wort == "cc") setzeMensch(e, false, false);
-        else if (wort == "debug") e.dbg = true;
-        else {
-            o.halt = wort == "help" ? Optionen::Halt::hilfe : Optionen::Halt::unbekannt;
+        const Option* option = gefunden(wort);
+        if (!option || !option->setze) {
+            o.halt = option ? Optionen::Halt::hilfe : Optionen::Halt::unbekannt;
             o.wort = wort;
             break;
         }
+        option->setze(o.einstellungen, wort);
     }
     return o;
 }

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "wabe.h"
 
@@ -34,5 +35,18 @@ struct Optionen {
 };
 
 [[nodiscard]] Optionen optionen(std::span<const std::string> worte);
+
+// One option word, as the parser takes it and the usage text shows it.
+struct Option {
+    std::string_view wort;       // as the usage text shows it
+    std::string_view bedeutung;  // what the usage text says it does
+    // Whether a word on the command line is this option's; null: only `wort`.
+    bool (*passt)(std::string_view wort) = nullptr;
+    // What it sets; null for `help`, which stops the words.
+    void (*setze)(Einstellungen& e, std::string_view wort) = nullptr;
+};
+
+// Every option word, in the order of the usage text.
+[[nodiscard]] std::span<const Option> optionsworte();
 
 }  // namespace wabe

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "spiel.h"
 
+#include <algorithm>
+#include <string>
+
 #include "anzeige.h"
 #include "brett.h"
 #include "dialog.h"
@@ -23,22 +26,20 @@ void info(const Einstellungen& e)
 
 void usage()
 {
-    static constexpr std::string_view zeilen[] = {
-        "AUFRUF: wabe3{f|w} [Optionen]",
-        " Optionen:  noansi = keine Farben",
-        "            s      = Schwarz beginnt",
-        "            x      = Ein- und Aussetzen von Figuren erlaubt",
-        "            a...   = Anfangsstellung (anormal, a0, atest)",
-        "            mm     = Mensch   Weiss + Mensch   Schwarz",
-        "            mc     = Mensch   Weiss + Computer Schwarz (default)",
-        "            cm     = Computer Weiss + Mensch   Schwarz",
-        "            cc     = Computer Weiss + Computer Schwarz",
-        "            debug  = Ausgabe interner Informationen",
-        "            help   = Ausgabe dieses Textes",
-    };
-    for (std::string_view zeile : zeilen) {
-        wtext(zeile);
+    wtext("AUFRUF: wabe3{f|w} [Optionen]");
+    wzeilenende();
+    // The words in one column as wide as the longest, their meanings beside.
+    std::size_t breite = 0;
+    for (const Option& o : optionsworte()) breite = std::max(breite, o.wort.size());
+    bool erste = true;
+    for (const Option& o : optionsworte()) {
+        wtext(erste ? " Optionen:  " : "            ");
+        wtext(o.wort);
+        wtext(std::string(breite - o.wort.size(), ' '));
+        wtext(" = ");
+        wtext(o.bedeutung);
         wzeilenende();
+        erste = false;
     }
     programmende();
 }

@@ -29,7 +29,7 @@ struct Angreifer {
 
 // The fields of a side's kings, in board order.
 struct Koenige {
-    std::array<std::uint8_t, maxFiguren> felder;
+    Tafel<std::uint8_t, maxFiguren> felder;
     int anzahl = 0;
 };
 [[nodiscard]] Koenige koenige(const Brett& brett, Seite seite);

@@ -41,7 +41,7 @@ void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
         if (!zwischenBereit_) {
             if (!bereit_[oben]) bereite(tiefe - 2, *bretter_[oben], seite);
             (*blattwerte_)[oben].basis(*bretter_[oben], *zwischen_);
-            ziehe(*zwischen_, zuege_[oben]);
+            uebertrage(*zwischen_, zuege_[oben]);
             zwischenBereit_ = true;
             weggezogenVon_ = 0;
         }
@@ -86,7 +86,7 @@ Ergebnis Baumsuche::minimax(Lauf& lauf, const Brett& brett, Seite seite, int alp
     Knotenschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     int i = 0;
     for (int f = 0; f < brett.anzahl; ++f) {
-        const int anzahl = folge.figur(f, zuege.zuege.data());
+        const int anzahl = folge.schreibeZuege(f, zuege.zuege.data());
         for (int j = 0; j < anzahl; ++j, ++i) {
             const Zug m = zuege.zuege[static_cast<std::size_t>(j)];
             if (i == 0) {
@@ -160,13 +160,13 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
             schleife_.bester = {};
             return true;
         }
-        const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+        const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
         if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
-        return Schleife::endet(schritt) || (teiler_ && teiler_->teile(*this, i + 1));
+        return Fensterbuch::endet(schritt) || (teiler_ && teiler_->teile(*this, i + 1));
     }
-    const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+    const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
     if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
-    return Schleife::endet(schritt);
+    return Fensterbuch::endet(schritt);
 }
 
 // Through the loop's own step, on a loop of its own without trace that
@@ -200,9 +200,9 @@ bool Baumsuche::Knotenschleife::nimmWert(Zug m, int i, int anzahl, int w)
             lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
         }
     }
-    const Schleife::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
+    const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
     if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
-    return Schleife::endet(schritt);
+    return Fensterbuch::endet(schritt);
 }
 
 Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)

@@ -11,7 +11,7 @@
 
 #include "bewertung.h"
 #include "blattwerte.h"
-#include "schleife.h"
+#include "fensterbuch.h"
 #include "suchausgabe.h"
 #include "zuege.h"
 
@@ -84,7 +84,7 @@ public:
     void teileMit(Teiler* teiler) { teiler_ = teiler; }
 
     // One expanded position's loop over its moves: the child or leaf of each
-    // move, then the bookkeeping of `Schleife`. A loop whose moves are
+    // move, then the bookkeeping of `Fensterbuch`. A loop whose moves are
     // shared takes some of them with values found elsewhere.
     class Knotenschleife {
     public:
@@ -120,7 +120,7 @@ public:
                                                 : bestenfalls >= schleife_.bester.wert;
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
-        [[nodiscard]] const Schleife& schleife() const { return schleife_; }
+        [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
         [[nodiscard]] Lauf& lauf() const { return lauf_; }
         [[nodiscard]] const Brett& brett() const { return brett_; }
         [[nodiscard]] Zugliste& liste() const { return baum_.liste(tiefe_); }
@@ -139,7 +139,7 @@ public:
         Lauf& lauf_;
         const Brett& brett_;
         Blattwerte& blattwerte_;
-        Schleife schleife_;
+        Fensterbuch schleife_;
         int tiefe_;
         Teiler* teiler_;
     };

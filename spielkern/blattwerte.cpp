@@ -30,7 +30,7 @@ int bitzahl(std::uint16_t x)
 
 // The direction bit of a ray that runs in step `s`, as the fields it reaches
 // see it: pointing back towards the slider.
-std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<std::size_t>(groessterSchritt - s)]; }
+std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[groessterSchritt - s]; }
 
 // A slider's count along the rays of `nb`, marking the fields its rays reach
 // (and the number beyond the edge where a ray leaves the board). Inline, as
@@ -38,21 +38,22 @@ std::uint16_t rueckwaerts(int s) { return zieltabellen.richtungsbit[static_cast<
 // of their own, and the search runs 2 % more instructions.
 inline int markiere(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
 {
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     int n = 0;
     for (int i = 0; i < nb.anzahl; ++i) {
-        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        const int s = nb.schritt[i];
         const std::uint16_t richtung = rueckwaerts(s);
-        regeln::strahl(bel, nb.feld[static_cast<std::size_t>(i)], s, [&](int f, Brett::Code c) {
-            b.erreicht[static_cast<std::size_t>(f + feldrand)] |= richtung;
+        regeln::strahl(bel, nb.feld[i], s, [&](int f, Brett::Code c) {
+            b.erreicht[f + feldrand] |= richtung;
             n += frei[c];
         });
     }
     return n;
 }
 
-// The count of a piece of `b.seite` on `f`, for a slider with its rays marked.
-int zaehleFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std::size_t f)
+// Takes the piece of `b.seite` on `f` into `b`: its kind among those the
+// side has and, for a slider, its rays marked; returns its count.
+int erfasseFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std::size_t f)
 {
     switch (typ) {
     case Figurtyp::t: b.gleiterRichtungen |= geradeRichtungen; return markiere(b, bel, zieltabellen.t1[f]);
@@ -64,7 +65,7 @@ int zaehleFigur(Beweglichkeit& b, const regeln::Gerahmt& bel, Figurtyp typ, std:
         b.bauern = b.bauern || typ == Figurtyp::b;
         b.springer = b.springer || typ == Figurtyp::s;
         b.koenige = b.koenige || typ == Figurtyp::k;
-        return regeln::zaehleFigur(bel, b.seite, typ, f);
+        return regeln::zielzahl(bel, b.seite, typ, f);
     }
 }
 
@@ -78,10 +79,10 @@ void beweglichkeit(const Brett& brett, const regeln::Gerahmt& gerahmt, Seite sei
     b.erreicht.fill(0);
     const Brett::Code eigen = seitenbit(seite);
     for (int i = 0; i < brett.anzahl; ++i) {
-        const std::size_t f = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const std::size_t f = brett.reihenfolge[i];
         const Brett::Code c = gerahmt[f];
         if ((c & schwarzBit) != eigen) continue;
-        const int n = zaehleFigur(b, gerahmt, typVon(c), f);
+        const int n = erfasseFigur(b, gerahmt, typVon(c), f);
         b.jeFeld[f] = static_cast<std::uint8_t>(n);
         b.summe += n;
     }
@@ -90,14 +91,14 @@ void beweglichkeit(const Brett& brett, const regeln::Gerahmt& gerahmt, Seite sei
 int anzahlMit(const regeln::Gerahmt& bel, const Nachbarn& felder, Brett::Code gesucht)
 {
     int n = 0;
-    for (int i = 0; i < felder.anzahl; ++i) n += bel[felder.feld[static_cast<std::size_t>(i)]] == gesucht;
+    for (int i = 0; i < felder.anzahl; ++i) n += bel[felder.feld[i]] == gesucht;
     return n;
 }
 
 bool enthaelt(const Nachbarn& felder, Feld f)
 {
     for (int i = 0; i < felder.anzahl; ++i)
-        if (felder.feld[static_cast<std::size_t>(i)] == f) return true;
+        if (felder.feld[i] == f) return true;
     return false;
 }
 
@@ -137,7 +138,7 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t 
         static_assert(geradeRichtungen == (1u << 6) - 1, "the edge directions come first");
         const Brett::Code art = j < 6 ? turm : laeufer;
         const regeln::Strahlende e = regeln::strahlende(bel, static_cast<int>(f) + s, s);
-        if (e.code == art || e.code == dame) aenderung(e.feld, -s);
+        if (e.istGleiter(art, dame)) aenderung(e.feld, -s);
     }
 }
 
@@ -145,10 +146,10 @@ void gleiterBis(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t 
 void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzug& w)
 {
     const auto v = static_cast<std::size_t>(von);
-    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    const Seite zieher = gegner(b.seite);
     w.von = von;
     w.summe = b.summe;
-    for (int i = 0; i < w.anzahl; ++i) w.umAuf[w.gleiter[static_cast<std::size_t>(i)]] = 0;
+    for (int i = 0; i < w.anzahl; ++i) w.umAuf[w.gleiter[i]] = 0;
     w.anzahl = 0;
     w.weiter = 0;
     if (b.bauern) {
@@ -163,12 +164,12 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
     // Kings and knights could take the mover on `von` and can move there now:
     // no change. A ray that ended on the mover runs on to the next piece.
     if (!b.erreicht[v + feldrand]) return;
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     gleiterBis(b, ohne, v, b.erreicht[v + feldrand], [&](int feld, int s) {
         const int um = jenseits(frei, ohne, von, s);
         w.summe += um;
-        w.gleiter[static_cast<std::size_t>(w.anzahl++)] = static_cast<std::uint8_t>(feld);
-        w.umAuf[static_cast<std::size_t>(feld)] = static_cast<std::int8_t>(um);
+        w.gleiter[w.anzahl++] = static_cast<std::uint8_t>(feld);
+        w.umAuf[feld] = static_cast<std::int8_t>(um);
         w.weiter |= rueckwaerts(s);
     });
 }
@@ -181,7 +182,7 @@ void wegzug(const Beweglichkeit& b, const regeln::Gerahmt& ohne, Feld von, Wegzu
 // `b.seite` whichever move it is, so it holds for the position.
 int nahe(const Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t n, bool schlag)
 {
-    const auto zieher = static_cast<std::size_t>(gegner(b.seite));
+    const Seite zieher = gegner(b.seite);
     int summe = 0;
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
@@ -209,12 +210,11 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     // now, from a direction where no slider stood.
     const unsigned bekannt = b.erreicht[n + feldrand];
     const auto fraglich = static_cast<std::uint16_t>(w.weiter & ~bekannt);
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     if (vorher == leeresFeld) {
         // A ray that ran over the empty `nach` ends there now.
         for (unsigned m = bekannt; m != 0; m &= m - 1)
-            summe -=
-                jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[static_cast<std::size_t>(__builtin_ctz(m))]);
+            summe -= jenseits(frei, bel, nach, -zieltabellen.richtungsschritt[__builtin_ctz(m)]);
         if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int s) { summe -= jenseits(frei, bel, nach, s); });
         return summe;
     }
@@ -225,9 +225,8 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
     if (vorher == code(b.seite, Figurtyp::b)) {
         // A captured pawn that could step onto `von` or capture there had
         // been counted so in `w.summe`.
-        const auto o = static_cast<std::size_t>(b.seite);
-        summe -= enthaelt(zieltabellen.bauernschritt[o][n], w.von);
-        summe += enthaelt(zieltabellen.bauernschlag[o][n], w.von);
+        summe -= enthaelt(zieltabellen.bauernschritt[b.seite][n], w.von);
+        summe += enthaelt(zieltabellen.bauernschlag[b.seite][n], w.von);
     }
     summe += bitzahl(static_cast<std::uint16_t>(bekannt));
     if (fraglich) gleiterBis(b, bel, n, fraglich, [&](int, int) { ++summe; });
@@ -246,10 +245,10 @@ int beweglichkeitNach(const Beweglichkeit& b, const Wegzug& w, const regeln::Ger
 inline int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, int s, std::uint16_t richtung,
                           bool setzen)
 {
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     int z = 0;
     regeln::strahl(bel, f + s, s, [&](int n, Brett::Code c) {
-        std::uint16_t& e = b.erreicht[static_cast<std::size_t>(n + feldrand)];
+        std::uint16_t& e = b.erreicht[n + feldrand];
         e = setzen ? static_cast<std::uint16_t>(e | richtung) : static_cast<std::uint16_t>(e & ~richtung);
         z += frei[c];
     });
@@ -259,8 +258,8 @@ inline int strahlJenseits(Beweglichkeit& b, const regeln::Gerahmt& bel, int f, i
 void loescheStrahlen(Beweglichkeit& b, const regeln::Gerahmt& bel, const Nachbarn& nb)
 {
     for (int i = 0; i < nb.anzahl; ++i) {
-        const int s = nb.schritt[static_cast<std::size_t>(i)];
-        (void)strahlJenseits(b, bel, nb.feld[static_cast<std::size_t>(i)] - s, s, rueckwaerts(s), false);
+        const int s = nb.schritt[i];
+        (void)strahlJenseits(b, bel, nb.feld[i] - s, s, rueckwaerts(s), false);
     }
 }
 
@@ -276,7 +275,7 @@ void nachbarn(Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t f, int s
 {
     auto alle = [&](const Nachbarn& felder, Brett::Code gesucht, int um) {
         for (int i = 0; i < felder.anzahl; ++i) {
-            const std::size_t n = felder.feld[static_cast<std::size_t>(i)];
+            const std::size_t n = felder.feld[i];
             if (bel[n] == gesucht) aendere(b, n, um);
         }
     };
@@ -285,7 +284,7 @@ void nachbarn(Beweglichkeit& b, const regeln::Gerahmt& bel, std::size_t f, int s
     if (b.bauern) {
         // The side's pawns that reach `f` stand where the other side's pawns
         // would step or capture to from it.
-        const auto andere = static_cast<std::size_t>(gegner(b.seite));
+        const Seite andere = gegner(b.seite);
         if (schritt) alle(zieltabellen.bauernschritt[andere][f], code(b.seite, Figurtyp::b), schritt);
         if (schlag) alle(zieltabellen.bauernschlag[andere][f], code(b.seite, Figurtyp::b), schlag);
     }
@@ -301,27 +300,27 @@ void entferne(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f)
         if (typ == Figurtyp::l || typ == Figurtyp::d) loescheStrahlen(b, bel, zieltabellen.l1[f]);
     }
     bel[f] = leeresFeld;
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     const int vorher = frei[c];  // what a move onto `f` counted
     gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
         aendere(b, static_cast<std::size_t>(g),
                 1 - vorher + strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), true));
     });
-    nachbarn(b, bel, f, 1 - vorher, 1, -regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+    nachbarn(b, bel, f, 1 - vorher, 1, -regeln::schlagbarFuer[b.seite][c]);
 }
 
 void setze(Beweglichkeit& b, regeln::Gerahmt& bel, std::size_t f, Brett::Code c)
 {
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(b.seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[b.seite];
     const int nachher = frei[c];
     gleiterBis(b, bel, f, b.erreicht[f + feldrand], [&](int g, int s) {
         aendere(b, static_cast<std::size_t>(g),
                 nachher - 1 - strahlJenseits(b, bel, static_cast<int>(f), s, rueckwaerts(s), false));
     });
-    nachbarn(b, bel, f, nachher - 1, -1, regeln::schlagbarFuer[static_cast<std::size_t>(b.seite)][c]);
+    nachbarn(b, bel, f, nachher - 1, -1, regeln::schlagbarFuer[b.seite][c]);
     bel[f] = c;
     if ((c & schwarzBit) == seitenbit(b.seite)) {
-        const int n = zaehleFigur(b, bel, typVon(c), f);
+        const int n = erfasseFigur(b, bel, typVon(c), f);
         b.jeFeld[f] = static_cast<std::uint8_t>(n);
         b.summe += n;
     }
@@ -346,7 +345,7 @@ void zaehle(const Brett& brett, Seite seite, Blattbasis& basis)
     beweglichkeit(brett, basis.belegung, seite, basis.beweglichkeit);
 }
 
-void ziehe(Blattbasis& basis, Zug zug)
+void uebertrage(Blattbasis& basis, Zug zug)
 {
     const Brett::Code mover = basis.belegung[zug.von];
     wegziehen(basis, zug.von);
@@ -408,14 +407,13 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
     const Beweglichkeit& b = basis_.beweglichkeit;
     const Brett::Code opfer = brett.belegung[zug.nach];
     assert(opfer != leeresFeld && opfer == basis_.belegung[zug.nach]);
-    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[static_cast<std::size_t>(zug.nach + feldrand)]);
+    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[zug.nach + feldrand]);
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
         if (bauernVon_ != zug.von) {
             // The same for every move of the piece on `von`.
             bauernVon_ = zug.von;
-            bauernAmVon_ =
-                anzahlMit(basis_.belegung, zieltabellen.bauernschlag[static_cast<std::size_t>(seite_)][zug.von], bauer);
+            bauernAmVon_ = anzahlMit(basis_.belegung, zieltabellen.bauernschlag[seite_][zug.von], bauer);
         }
         mindestens -= bauernAmVon_;
         mindestens -= opfer == bauer;
@@ -427,7 +425,7 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
 void Blattwerte::basis(const Brett& brett, Blattbasis& ziel) const
 {
     ziel = basis_;
-    if (wegzug_.von != 0) ziel.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
+    if (wegzug_.von != 0) ziel.belegung[wegzug_.von] = brett.belegung[wegzug_.von];
 }
 
 int Blattwerte::wert(const Brett& brett, Zug zug)
@@ -436,7 +434,7 @@ int Blattwerte::wert(const Brett& brett, Zug zug)
     if (wegzug_.von != zug.von) {
         assert(vorbereitetAus(basis_.belegung, wegzug_.von, brett));
         if (wegzug_.von != 0) {
-            basis_.belegung[wegzug_.von] = brett.belegung[static_cast<std::size_t>(wegzug_.von)];
+            basis_.belegung[wegzug_.von] = brett.belegung[wegzug_.von];
         }
         basis_.belegung[zug.von] = leeresFeld;
         wegzug(basis_.beweglichkeit, basis_.belegung, zug.von, wegzug_);

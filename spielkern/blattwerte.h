@@ -26,12 +26,12 @@ struct Beweglichkeit {
     // The direction bits (`Zieltabellen::richtungsbit`) of the sliders it has.
     std::uint16_t gleiterRichtungen = 0;
     // The moves of the piece on each field; only read for `seite`'s pieces.
-    std::array<std::uint8_t, hoechstesFeld + 1> jeFeld;
+    Tafel<std::uint8_t, hoechstesFeld + 1> jeFeld;
     // Per field, the directions (`Zieltabellen::richtungsbit`, seen from the
     // field) in which a slider of `seite` stands whose ray reaches the field
     // (the field that stops it included): only there a slider needs looking for.
     // Indexed by field + `feldrand`: the numbers beyond the edge are marked too.
-    std::array<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
+    Tafel<std::uint16_t, feldrand + hoechstesFeld + 1 + feldrand> erreicht;
 };
 
 // One side's mobility in a position together with the position's framed
@@ -48,8 +48,8 @@ void zaehle(const Brett& brett, Seite seite, Blattbasis& basis);
 // Carries `basis` over `zug`, a pseudo-legal move of either side in its
 // position: afterwards it is what `zaehle` gives for the position after the
 // move (the kinds the side has may include some it has lost).
-void ziehe(Blattbasis& basis, Zug zug);
-// `ziehe` in two halves, for moves of one piece one after the other: the
+void uebertrage(Blattbasis& basis, Zug zug);
+// `uebertrage` in two halves, for moves of one piece one after the other: the
 // piece leaves `von`, then it lands on `zug.nach`; `mover` is its code.
 void wegziehen(Blattbasis& basis, Feld von);
 void hinziehen(Blattbasis& basis, Zug zug, Brett::Code mover);
@@ -62,8 +62,8 @@ struct Wegzug {
     // How the counts of the sliders whose rays reach `von` changed, by
     // field (0 on every other field): a capture asks whether it takes one
     // of them. Their fields, to clear them for the next piece.
-    std::array<std::int8_t, hoechstesFeld + 1> umAuf{};
-    std::array<std::uint8_t, 12> gleiter;
+    Tafel<std::int8_t, hoechstesFeld + 1> umAuf{};
+    Tafel<std::uint8_t, 12> gleiter;
     int anzahl = 0;
     // The directions (seen from a field beyond `von`) back along their rays:
     // only there a ray can reach a field now that it did not reach before.
@@ -115,7 +115,7 @@ private:
         std::uint32_t stempel = 0;
         std::int8_t wert = 0;
     };
-    std::array<std::array<Nahwert, 2>, hoechstesFeld + 1> nahe_{};  // without a capture, with one
+    Tafel<Tafel<Nahwert, 2>, hoechstesFeld + 1> nahe_{};  // without a capture, with one
     std::uint32_t stempel_ = 0;
 };
 

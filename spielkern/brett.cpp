@@ -11,14 +11,13 @@ namespace {
 constexpr std::uint8_t keinFeld = 0;
 
 // Per number: 0 for no field, else the field's colour + 1.
-std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabelle()
+Tafel<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabelle()
 {
-    std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> tabelle{};
+    Tafel<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> tabelle{};
     for (const Zeile& zeile : variante.zeilen) {
         for (Feld n = zeile.erstes; n <= zeile.letztes; ++n) {
-            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe
-                                                  : variante.feldfarben.nachRest[static_cast<std::size_t>(n % 3)];
-            tabelle[static_cast<std::size_t>(n + feldrand)] = static_cast<std::uint8_t>(static_cast<int>(f) + 1);
+            Farbe f = variante.feldfarben.jeZeile ? zeile.farbe : variante.feldfarben.nachRest[n % 3];
+            tabelle[n + feldrand] = static_cast<std::uint8_t>(static_cast<int>(f) + 1);
         }
     }
     return tabelle;
@@ -26,7 +25,7 @@ std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> baueFeldtabell
 
 }  // namespace
 
-const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle = baueFeldtabelle();
+const Tafel<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle = baueFeldtabelle();
 
 namespace {
 
@@ -35,7 +34,7 @@ void trage(Zieltabellen::JeFeld& tabelle, const Schritte& schritte, int vorzeich
 {
     for (Feld n = 1; n <= hoechstesFeld; ++n) {
         if (!istfeld(n)) continue;
-        Nachbarn& nb = tabelle[static_cast<std::size_t>(n)];
+        Nachbarn& nb = tabelle[n];
         for (int s : schritte) {
             if (!istfeld(n + vorzeichen * s)) continue;
             nb.feld[nb.anzahl] = static_cast<std::uint8_t>(n + vorzeichen * s);
@@ -56,11 +55,9 @@ Zieltabellen baueZieltabellen()
     trage(z.springer, variante.springer);
     z.richtungsbit.fill(0);
     for (std::size_t i = 0; i < variante.t1.size(); ++i)
-        z.richtungsbit[static_cast<std::size_t>(variante.t1[i] + groessterSchritt)] =
-            static_cast<std::uint16_t>(1u << i);
+        z.richtungsbit[variante.t1[i] + groessterSchritt] = static_cast<std::uint16_t>(1u << i);
     for (std::size_t i = 0; i < variante.l1.size(); ++i)
-        z.richtungsbit[static_cast<std::size_t>(variante.l1[i] + groessterSchritt)] =
-            static_cast<std::uint16_t>(1u << (6 + i));
+        z.richtungsbit[variante.l1[i] + groessterSchritt] = static_cast<std::uint16_t>(1u << (6 + i));
     for (std::size_t i = 0; i < variante.t1.size(); ++i)
         z.richtungsschritt[i] = static_cast<std::int8_t>(variante.t1[i]);
     for (std::size_t i = 0; i < variante.l1.size(); ++i)
@@ -69,13 +66,12 @@ Zieltabellen baueZieltabellen()
     for (Feld n = 1; n <= hoechstesFeld; ++n) {
         if (!istfeld(n)) continue;
         for (std::size_t j = 0; j < z.richtungsschritt.size(); ++j)
-            if (istfeld(n + z.richtungsschritt[j]))
-                z.richtungen[static_cast<std::size_t>(n)] |= static_cast<std::uint16_t>(1u << j);
+            if (istfeld(n + z.richtungsschritt[j])) z.richtungen[n] |= static_cast<std::uint16_t>(1u << j);
     }
     // Black's pawns mirror white's offsets.
     for (int farbe = 0; farbe < 2; ++farbe) {
-        trage(z.bauernschritt[static_cast<std::size_t>(farbe)], variante.bauer.schritte, farbe == 0 ? 1 : -1);
-        trage(z.bauernschlag[static_cast<std::size_t>(farbe)], variante.bauer.schlaege, farbe == 0 ? 1 : -1);
+        trage(z.bauernschritt[farbe], variante.bauer.schritte, farbe == 0 ? 1 : -1);
+        trage(z.bauernschlag[farbe], variante.bauer.schlaege, farbe == 0 ? 1 : -1);
     }
     return z;
 }
@@ -87,7 +83,7 @@ const Zieltabellen zieltabellen = baueZieltabellen();
 std::optional<Farbe> feld(long long n)
 {
     if (n < 0 || n > hoechstesFeld) return std::nullopt;
-    std::uint8_t eintrag = feldtabelle[static_cast<std::size_t>(n + feldrand)];
+    std::uint8_t eintrag = feldtabelle[n + feldrand];
     if (eintrag == keinFeld) return std::nullopt;
     return static_cast<Farbe>(eintrag - 1);
 }
@@ -95,21 +91,17 @@ std::optional<Farbe> feld(long long n)
 std::optional<Figur> figur(const Brett& brett, Feld n)
 {
     if (n < 0 || n > hoechstesFeld) return std::nullopt;
-    Brett::Code c = brett.belegung[static_cast<std::size_t>(n)];
+    Brett::Code c = brett.belegung[n];
     if (c == leeresFeld) return std::nullopt;
     return Figur{seiteVon(c), typVon(c), n};
 }
 
-bool leer(const Brett& brett, long long n)
-{
-    return n < 0 || n > hoechstesFeld || brett.belegung[static_cast<std::size_t>(n)] == leeresFeld;
-}
+bool leer(const Brett& brett, long long n) { return n < 0 || n > hoechstesFeld || brett.belegung[n] == leeresFeld; }
 
 std::vector<Figur> figuren(const Brett& brett)
 {
     std::vector<Figur> records;
-    for (int i = 0; i < brett.anzahl; ++i)
-        records.push_back(*figur(brett, brett.reihenfolge[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < brett.anzahl; ++i) records.push_back(*figur(brett, brett.reihenfolge[i]));
     return records;
 }
 
@@ -121,9 +113,9 @@ Brett brettAus(std::span<const Figur> records)
         assert(aufDemBrett(f.feld) && "a piece stands on a field of this board");
         assert(leer(brett, f.feld) && "one piece per field");
         brett.reihenfolge[brett.anzahl++] = static_cast<std::uint8_t>(f.feld);
-        brett.belegung[static_cast<std::size_t>(f.feld)] = code(f.seite, f.typ);
+        brett.belegung[f.feld] = code(f.seite, f.typ);
         brett.material += wertfigur(f.seite, f.typ);
-        if (f.typ == Figurtyp::k) ++brett.koenige[static_cast<std::size_t>(f.seite)];
+        if (f.typ == Figurtyp::k) ++brett.koenige[f.seite];
     }
     return brett;
 }

@@ -16,10 +16,10 @@ namespace wabe {
 // The value of a piece, from white's side: a pawn is 100, and black's pieces
 // count against white. The board keeps the sum of its pieces' values.
 //                                                     b    s    l    t    d      k
-inline constexpr std::array<int, 6> weisswerte = {100, 325, 325, 500, 900, 20000};
+inline constexpr Tafel<int, 6> weisswerte = {100, 325, 325, 500, 900, 20000};
 constexpr int wertfigur(Seite seite, Figurtyp typ)
 {
-    const int w = weisswerte[static_cast<std::size_t>(typ)];
+    const int w = weisswerte[typ];
     return seite == Seite::sw ? -w : w;
 }
 // The same by occupant code, 0 for an empty field: one load where the search
@@ -62,18 +62,18 @@ inline constexpr std::array<int, codeAnzahl> codewerte = [] {
 // Steps of the move rules reach at most this far beyond the numbers of the
 // board; the padded table needs no range check for them.
 constexpr int feldrand = groessterSchritt;
-extern const std::array<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle;
+extern const Tafel<std::uint8_t, feldrand + hoechstesFeld + 1 + feldrand> feldtabelle;
 
 // Only for numbers within `feldrand` of a field.
-inline bool istfeld(int n) { return feldtabelle[static_cast<std::size_t>(n + feldrand)] != 0; }
+inline bool istfeld(int n) { return feldtabelle[n + feldrand] != 0; }
 
 // The fields one step of a table away from a field that are on the board, in
 // table order, each with the step that reaches it. Worked out once from the
 // variant's steps, so the move generators test no number against the board.
 struct Nachbarn {
     std::uint8_t anzahl = 0;
-    std::array<std::uint8_t, 12> feld{};
-    std::array<std::int8_t, 12> schritt{};
+    Tafel<std::uint8_t, 12> feld{};
+    Tafel<std::int8_t, 12> schritt{};
 };
 
 // The direction bits of the edge steps and of the diagonal steps.
@@ -81,19 +81,19 @@ constexpr std::uint16_t geradeRichtungen = 0x03f;
 constexpr std::uint16_t diagonaleRichtungen = 0xfc0;
 
 struct Zieltabellen {
-    using JeFeld = std::array<Nachbarn, hoechstesFeld + 1>;
+    using JeFeld = Tafel<Nachbarn, hoechstesFeld + 1>;
     JeFeld t1, l1;
     JeFeld koenig;  // the diagonal steps, then the edge steps
     JeFeld springer;
-    std::array<JeFeld, 2> bauernschritt;  // by colour: white, black
-    std::array<JeFeld, 2> bauernschlag;
+    Tafel<JeFeld, 2> bauernschritt;  // by colour: white, black
+    Tafel<JeFeld, 2> bauernschlag;
     // One bit per sliding direction: the edge steps in table order, then the
     // diagonal steps; indexed by step + groessterSchritt.
-    std::array<std::uint16_t, 2 * groessterSchritt + 1> richtungsbit;
+    Tafel<std::uint16_t, 2 * groessterSchritt + 1> richtungsbit;
     // The step of each direction bit, and per field the directions in which
     // its neighbour is a field.
-    std::array<std::int8_t, 12> richtungsschritt;
-    std::array<std::uint16_t, hoechstesFeld + 1> richtungen;
+    Tafel<std::int8_t, 12> richtungsschritt;
+    Tafel<std::uint16_t, hoechstesFeld + 1> richtungen;
 };
 extern const Zieltabellen zieltabellen;
 

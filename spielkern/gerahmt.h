@@ -14,7 +14,7 @@
 
 namespace wabe::regeln {
 
-using Belegung = std::array<Brett::Code, hoechstesFeld + 1>;
+using Belegung = Tafel<Brett::Code, hoechstesFeld + 1>;
 
 // The kind bits no piece has: in a framed occupancy, the code of every number
 // that is not a field, so a ray ends at the edge as at a piece.
@@ -36,6 +36,15 @@ void rahme(const Belegung& belegung, Gerahmt& gerahmt);
 struct Strahlende {
     int feld;
     Brett::Code code;
+    // Whether the piece there is a slider that moves along the ray: `gleiter`
+    // (a side's rook or bishop, as the ray runs) or `dame` (the same side's
+    // queen). Asked of the end, not answered by a walk of its own: one that
+    // returned the field as a `std::optional` took the search 1 % more
+    // instructions (partie w anormal 40).
+    [[nodiscard]] bool istGleiter(Brett::Code gleiter, Brett::Code dame) const
+    {
+        return code == gleiter || code == dame;
+    }
 };
 
 // Walks a ray from `n` on in step `s`, up to and including the first number

@@ -129,9 +129,9 @@ bool Sucher::uebernimm(std::unique_lock<std::mutex>& sperre)
         sperre.lock();
     }
     knoten_ += u.knoten;
-    const Schleife::Schritt schritt = plan_.uebernimm();
+    const Fensterbuch::Schritt schritt = plan_.uebernimm();
     if (ausgabe_.spur()) plan_.schleife().schreibe(ausgabe_, schritt, u.zug, u.wert, 0);
-    if (Schleife::endet(schritt)) return true;
+    if (Fensterbuch::endet(schritt)) return true;
     wecke();  // the reach moved on
     return false;
 }
@@ -294,8 +294,8 @@ void Sucher::knotenschleife(std::unique_lock<std::mutex>& sperre, Baumsuche::Kno
             }
             const bool ende = schleife.nimmWert(u.zug, u.kind, knotenplan_.anzahl(), u.wert);
             sperre.lock();
-            [[maybe_unused]] const Schleife::Schritt schritt = knotenplan_.uebernimm();
-            assert(Schleife::endet(schritt) == ende);
+            [[maybe_unused]] const Fensterbuch::Schritt schritt = knotenplan_.uebernimm();
+            assert(Fensterbuch::endet(schritt) == ende);
             if (ende) return;
             wecke();  // the reach moved on
         } else if (vergib(knotenEigner_, true)) {

@@ -5,12 +5,38 @@
 #pragma once
 
 #include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace wabe {
+
+// A table indexed by what the game counts in: a field number, a place in a
+// list, a step (an `int` or a byte), or by a side or kind. The index is made
+// a `std::size_t` here, once, and not at every look-up.
+template <class T, std::size_t N>
+struct Tafel : std::array<T, N> {
+    template <std::integral I>
+    constexpr T& operator[](I i)
+    {
+        return std::array<T, N>::operator[](static_cast<std::size_t>(i));
+    }
+    template <std::integral I>
+    constexpr const T& operator[](I i) const
+    {
+        return std::array<T, N>::operator[](static_cast<std::size_t>(i));
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr T& operator[](E e) { return std::array<T, N>::operator[](static_cast<std::size_t>(e)); }
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr const T& operator[](E e) const { return std::array<T, N>::operator[](static_cast<std::size_t>(e)); }
+};
 
 // A field number as typed, drawn and stored. Which numbers are fields is the
 // variant's field table (`feld`).
@@ -72,14 +98,14 @@ struct Brett {
     // Occupant codes: 0 for an empty field, else kind + 1, plus `schwarzBit`
     // for black.
     using Code = std::uint8_t;
-    std::array<std::uint8_t, maxFiguren> reihenfolge{};  // fields, front to back
+    Tafel<std::uint8_t, maxFiguren> reihenfolge{};  // fields, front to back
     std::uint8_t anzahl = 0;
-    std::array<Code, hoechstesFeld + 1> belegung{};
+    Tafel<Code, hoechstesFeld + 1> belegung{};
     int material = 0;  // the sum of the pieces' values, kept in step by every change
     // The number of kings of each side (white, black), kept in step as well:
     // the search looks for the kings in every position it expands, and on a
     // board without any it need not look.
-    std::array<std::uint8_t, 2> koenige{};
+    Tafel<std::uint8_t, 2> koenige{};
 };
 
 constexpr Brett::Code leeresFeld = 0;
@@ -116,7 +142,7 @@ struct Zeile {
 // remainder of the field number divided by three.
 struct Feldfarben {
     bool jeZeile;
-    std::array<Farbe, 3> nachRest;
+    Tafel<Farbe, 3> nachRest;
 };
 
 struct Bauernschritte {

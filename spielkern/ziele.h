@@ -19,35 +19,33 @@ namespace wabe::regeln {
 // By occupant code and side: 1 where a piece of the side may move onto a
 // field holding that code (empty or the other side's), and 1 where a pawn of
 // the side may capture (the other side's only).
-using Codetabelle = std::array<std::uint8_t, codeAnzahl>;
+using Codetabelle = Tafel<std::uint8_t, codeAnzahl>;
 constexpr Codetabelle codetabelle(Seite seite, bool nurGegner)
 {
     Codetabelle t{};
     for (int c = 0; c < codeAnzahl; ++c)
-        t[static_cast<std::size_t>(c)] = (c != leeresFeld || !nurGegner) &&
-                                         (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
-                                         (c & typMaske) != randcode;
+        t[c] = (c != leeresFeld || !nurGegner) && (c == leeresFeld || (c & schwarzBit) != seitenbit(seite)) &&
+               (c & typMaske) != randcode;
     return t;
 }
-constexpr std::array<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};
-constexpr std::array<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
+constexpr Tafel<Codetabelle, 2> freiFuer = {codetabelle(Seite::we, false), codetabelle(Seite::sw, false)};
+constexpr Tafel<Codetabelle, 2> schlagbarFuer = {codetabelle(Seite::we, true), codetabelle(Seite::sw, true)};
 
 // A pawn of `seite` on `von` steps onto empty fields and captures the other
 // side's pieces; what stands between a pawn and a capture two fields away
 // does not matter. Calls `besuch(field)` for each target, in order.
 template <class Besetzung, class Besuch>
-inline void bauernziele(const Besetzung& bel, Seite seite, std::size_t von, Besuch&& besuch)
+inline void bauernziele(const Besetzung& bel, Seite seite, Feld von, Besuch&& besuch)
 {
-    const auto s = static_cast<std::size_t>(seite);
-    const Nachbarn& schritte = zieltabellen.bauernschritt[s][von];
+    const Nachbarn& schritte = zieltabellen.bauernschritt[seite][von];
     for (int i = 0; i < schritte.anzahl; ++i) {
-        const std::size_t n = schritte.feld[static_cast<std::size_t>(i)];
+        const Feld n = schritte.feld[i];
         if (bel[n] == leeresFeld) besuch(n);
     }
-    const Codetabelle& schlagbar = schlagbarFuer[s];
-    const Nachbarn& schlaege = zieltabellen.bauernschlag[s][von];
+    const Codetabelle& schlagbar = schlagbarFuer[seite];
+    const Nachbarn& schlaege = zieltabellen.bauernschlag[seite][von];
     for (int i = 0; i < schlaege.anzahl; ++i) {
-        const std::size_t n = schlaege.feld[static_cast<std::size_t>(i)];
+        const Feld n = schlaege.feld[i];
         if (schlagbar[bel[n]]) besuch(n);
     }
 }
@@ -63,14 +61,14 @@ template <class Besuch>
 inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 {
     const int anzahl = nb.anzahl;
-    for (int i = 0; i < anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < anzahl; ++i) besuch(nb.feld[i]);
     for (int i = 0; i < anzahl; ++i) {
-        const int n = nb.feld[static_cast<std::size_t>(i)];
-        if (b.belegung[static_cast<std::size_t>(n)] != leeresFeld) continue;
-        const int s = nb.schritt[static_cast<std::size_t>(i)];
+        const int n = nb.feld[i];
+        if (b.belegung[n] != leeresFeld) continue;
+        const int s = nb.schritt[i];
         for (int f = n + s; istfeld(f); f += s) {
             besuch(f);
-            if (b.belegung[static_cast<std::size_t>(f)] != leeresFeld) break;
+            if (b.belegung[f] != leeresFeld) break;
         }
     }
 }
@@ -78,7 +76,7 @@ inline void gleite(const Brett& b, const Nachbarn& nb, Besuch& besuch)
 template <class Besuch>
 inline void springe(const Nachbarn& nb, Besuch& besuch)
 {
-    for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < nb.anzahl; ++i) besuch(nb.feld[i]);
 }
 
 // The pawn's targets, when a pawn stands on `von`: the kind asked for names
@@ -86,26 +84,24 @@ inline void springe(const Nachbarn& nb, Besuch& besuch)
 template <class Besuch>
 inline void bauer(const Brett& b, Feld von, Besuch& besuch)
 {
-    const Brett::Code c = b.belegung[static_cast<std::size_t>(von)];
+    const Brett::Code c = b.belegung[von];
     if (c != code(Seite::we, Figurtyp::b) && c != code(Seite::sw, Figurtyp::b)) return;
-    bauernziele(b.belegung, seiteVon(c), static_cast<std::size_t>(von),
-                [&](std::size_t n) { besuch(static_cast<int>(n)); });
+    bauernziele(b.belegung, seiteVon(c), von, [&](Feld n) { besuch(n); });
 }
 
 // The targets of a piece of kind `typ` on `von`, in the order of the rules.
 template <class Besuch>
 inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 {
-    const auto f = static_cast<std::size_t>(von);
     switch (typ) {
-    case Figurtyp::t: gleite(b, zieltabellen.t1[f], besuch); break;
-    case Figurtyp::l: gleite(b, zieltabellen.l1[f], besuch); break;
+    case Figurtyp::t: gleite(b, zieltabellen.t1[von], besuch); break;
+    case Figurtyp::l: gleite(b, zieltabellen.l1[von], besuch); break;
     case Figurtyp::d:
-        gleite(b, zieltabellen.l1[f], besuch);
-        gleite(b, zieltabellen.t1[f], besuch);
+        gleite(b, zieltabellen.l1[von], besuch);
+        gleite(b, zieltabellen.t1[von], besuch);
         break;
-    case Figurtyp::k: springe(zieltabellen.koenig[f], besuch); break;
-    case Figurtyp::s: springe(zieltabellen.springer[f], besuch); break;
+    case Figurtyp::k: springe(zieltabellen.koenig[von], besuch); break;
+    case Figurtyp::s: springe(zieltabellen.springer[von], besuch); break;
     case Figurtyp::b: bauer(b, von, besuch); break;
     }
 }
@@ -129,7 +125,7 @@ inline Zug* figurzuege(const Brett& brett, const Codetabelle& frei, Figurtyp typ
                   (std::endian::native == std::endian::little || std::endian::native == std::endian::big));
     fuerZiele(brett, typ, von, [&](int n) {
         *ende = std::bit_cast<Zug>(wort | static_cast<std::uint32_t>(n) << nachBits);
-        ende += frei[brett.belegung[static_cast<std::size_t>(n)]];
+        ende += frei[brett.belegung[n]];
     });
     return ende;
 }
@@ -138,20 +134,20 @@ inline Zug* figurzuege(const Brett& brett, const Codetabelle& frei, Figurtyp typ
 // field `von` of the occupancy `bel` (plain or framed): what `fuerZiele`
 // would list, less the targets held by the side's own pieces.
 template <class Besetzung>
-inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::size_t von)
+inline int zielzahl(const Besetzung& bel, Seite seite, Figurtyp typ, std::size_t von)
 {
-    const Codetabelle& frei = freiFuer[static_cast<std::size_t>(seite)];
+    const Codetabelle& frei = freiFuer[seite];
     auto sprungziele = [&](const Nachbarn& nb) {
         int n = 0;
-        for (int i = 0; i < nb.anzahl; ++i) n += frei[bel[nb.feld[static_cast<std::size_t>(i)]]];
+        for (int i = 0; i < nb.anzahl; ++i) n += frei[bel[nb.feld[i]]];
         return n;
     };
     auto gleitziele = [&](const Nachbarn& nb) {
         int n = sprungziele(nb);
         for (int i = 0; i < nb.anzahl; ++i) {
-            const int f = nb.feld[static_cast<std::size_t>(i)];
-            if (bel[static_cast<std::size_t>(f)] != leeresFeld) continue;
-            const int s = nb.schritt[static_cast<std::size_t>(i)];
+            const int f = nb.feld[i];
+            if (bel[f] != leeresFeld) continue;
+            const int s = nb.schritt[i];
             strahl(bel, f + s, s, [&](int, Brett::Code c) { n += frei[c]; });
         }
         return n;
@@ -166,13 +162,12 @@ inline int zaehleFigur(const Besetzung& bel, Seite seite, Figurtyp typ, std::siz
         // `bauernziele` counted: the same rule, without a branch per target.
         // Through the visit the opening's leaves took some 5 % more
         // instructions (pawns are most of its pieces).
-        const auto s = static_cast<std::size_t>(seite);
-        const Codetabelle& schlagbar = schlagbarFuer[s];
-        const Nachbarn& schritte = zieltabellen.bauernschritt[s][von];
-        const Nachbarn& schlaege = zieltabellen.bauernschlag[s][von];
+        const Codetabelle& schlagbar = schlagbarFuer[seite];
+        const Nachbarn& schritte = zieltabellen.bauernschritt[seite][von];
+        const Nachbarn& schlaege = zieltabellen.bauernschlag[seite][von];
         int n = 0;
-        for (int i = 0; i < schritte.anzahl; ++i) n += bel[schritte.feld[static_cast<std::size_t>(i)]] == leeresFeld;
-        for (int i = 0; i < schlaege.anzahl; ++i) n += schlagbar[bel[schlaege.feld[static_cast<std::size_t>(i)]]];
+        for (int i = 0; i < schritte.anzahl; ++i) n += bel[schritte.feld[i]] == leeresFeld;
+        for (int i = 0; i < schlaege.anzahl; ++i) n += schlagbar[bel[schlaege.feld[i]]];
         return n;
     }
     }

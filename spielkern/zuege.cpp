@@ -69,7 +69,7 @@ Geschlagen ziehe(const Brett& brett, Zug z, Brett& neu)
     neu.belegung[z.nach] = code(seite, danach);
     neu.material = materialNach(brett, seite, Zug{typVon(mover), z.von, z.nach}, geschlagen ? opfer : leeresFeld);
     neu.koenige = brett.koenige;
-    if (geschlagen == Figurtyp::k) --neu.koenige[static_cast<std::size_t>(gegner(seite))];
+    if (geschlagen == Figurtyp::k) --neu.koenige[gegner(seite)];
     return geschlagen;
 }
 
@@ -77,7 +77,7 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
 {
     if (!aufDemBrett(von) || !aufDemBrett(nach) || leer(brett, von)) return std::nullopt;
     Zugergebnis e;
-    const Brett::Code mover = brett.belegung[static_cast<std::size_t>(von)];
+    const Brett::Code mover = brett.belegung[von];
     e.geschlagen =
         ziehe(brett, Zug{typVon(mover), static_cast<std::uint8_t>(von), static_cast<std::uint8_t>(nach)}, e.brett);
     return e;
@@ -86,11 +86,11 @@ std::optional<Zugergebnis> zug(const Brett& brett, Feld von, Feld nach)
 void potentiellerzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     const Brett::Code eigen = seitenbit(seite);
-    const regeln::Codetabelle& frei = regeln::freiFuer[static_cast<std::size_t>(seite)];
+    const regeln::Codetabelle& frei = regeln::freiFuer[seite];
     Zug* ende = zuege.zuege.data();
     for (int i = 0; i < brett.anzahl; ++i) {
-        const int von = brett.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = brett.belegung[static_cast<std::size_t>(von)];
+        const int von = brett.reihenfolge[i];
+        const Brett::Code c = brett.belegung[von];
         if ((c & schwarzBit) != eigen) continue;
         ende = regeln::figurzuege(brett, frei, typVon(c), von, ende);
     }
@@ -104,10 +104,10 @@ int zaehlezuege(const Brett& brett, Seite seite)
     const Brett::Code eigen = seitenbit(seite);
     int anzahl = 0;
     for (int i = 0; i < brett.anzahl; ++i) {
-        const std::size_t von = brett.reihenfolge[static_cast<std::size_t>(i)];
+        const std::size_t von = brett.reihenfolge[i];
         const Brett::Code c = brett.belegung[von];
         if ((c & schwarzBit) != eigen) continue;
-        anzahl += regeln::zaehleFigur(brett.belegung, seite, typVon(c), von);
+        anzahl += regeln::zielzahl(brett.belegung, seite, typVon(c), von);
     }
     return anzahl;
 }
@@ -121,7 +121,7 @@ void erlaubterzug(const Brett& brett, Seite seite, Zugliste& zuege)
 {
     Zugfolge folge(brett, seite);
     int anzahl = 0;
-    for (int i = 0; i < brett.anzahl; ++i) anzahl += folge.figur(i, zuege.zuege.data() + anzahl);
+    for (int i = 0; i < brett.anzahl; ++i) anzahl += folge.schreibeZuege(i, zuege.zuege.data() + anzahl);
     zuege.anzahl = anzahl;
 }
 

@@ -21,9 +21,9 @@ constexpr int maxZuege = maxFiguren * (hoechstesFeld / 2);
 
 // A side's moves in generation order, in fixed storage.
 struct Zugliste {
-    std::array<Zug, maxZuege> zuege;
+    Tafel<Zug, maxZuege> zuege;
     int anzahl = 0;
-    void add(Zug z) { zuege[static_cast<std::size_t>(anzahl++)] = z; }
+    void add(Zug z) { zuege[anzahl++] = z; }
     const Zug* begin() const { return zuege.data(); }
     const Zug* end() const { return zuege.data() + anzahl; }
     bool empty() const { return anzahl == 0; }

@@ -24,18 +24,16 @@ Gefesselte gefesselte(const Brett& brett, const Koenige& k, Seite seite)
     const Brett::Code dame = code(angreifer, Figurtyp::d);
     auto linien = [&](const Nachbarn& richtungen, Brett::Code gleiter) {
         for (int i = 0; i < richtungen.anzahl; ++i) {
-            const int s = richtungen.schritt[static_cast<std::size_t>(i)];
+            const int s = richtungen.schritt[i];
             // The first piece on the ray, when it is the side's own, and the
             // one behind it.
-            const regeln::Strahlende vorne =
-                regeln::strahlende(brett.belegung, richtungen.feld[static_cast<std::size_t>(i)], s);
+            const regeln::Strahlende vorne = regeln::strahlende(brett.belegung, richtungen.feld[i], s);
             if (vorne.code == regeln::randcode || (vorne.code & schwarzBit) != eigen) continue;
-            const regeln::Strahlende dahinter = regeln::strahlende(brett.belegung, vorne.feld + s, s);
-            if (dahinter.code == gleiter || dahinter.code == dame) g.add(vorne.feld);
+            if (regeln::strahlende(brett.belegung, vorne.feld + s, s).istGleiter(gleiter, dame)) g.add(vorne.feld);
         }
     };
     for (int i = 0; i < k.anzahl; ++i) {
-        const std::size_t f = k.felder[static_cast<std::size_t>(i)];
+        const Feld f = k.felder[i];
         linien(zieltabellen.t1[f], code(angreifer, Figurtyp::t));
         linien(zieltabellen.l1[f], code(angreifer, Figurtyp::l));
     }
@@ -63,7 +61,7 @@ Zugfolge::Zugfolge(const Brett& brett, Seite seite) : brett_(brett), seite_(seit
         Feld koenig = 0;
         regeln::Angreifer schachgeber;
         for (int i = 0; schachgeber.feld == 0; ++i) {
-            koenig = k_.felder[static_cast<std::size_t>(i)];
+            koenig = k_.felder[i];
             schachgeber = regeln::einAngreifer(brett.belegung, koenig, angreifer);
         }
         hebtSchachAuf_.add(schachgeber.feld);
@@ -89,8 +87,7 @@ int Zugfolge::erlaubte(Zug* ziel, int anzahl)
         if (z.typ == Figurtyp::k) {
             Koenige verschoben = k_;
             for (int m = 0; m < verschoben.anzahl; ++m)
-                if (verschoben.felder[static_cast<std::size_t>(m)] == z.von)
-                    verschoben.felder[static_cast<std::size_t>(m)] = z.nach;
+                if (verschoben.felder[m] == z.von) verschoben.felder[m] = z.nach;
             schach = einerAngegriffen(probe_, verschoben, angreifer);
         } else {
             schach = einerAngegriffen(probe_, k_, angreifer);

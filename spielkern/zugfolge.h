@@ -20,11 +20,11 @@ namespace wabe {
 // load and no search.
 class Feldmenge {
 public:
-    void add(int feld) { bits_[static_cast<std::size_t>(feld) >> 6] |= std::uint64_t{1} << (feld & 63); }
-    bool enthaelt(int feld) const { return (bits_[static_cast<std::size_t>(feld) >> 6] >> (feld & 63)) & 1u; }
+    void add(int feld) { bits_[feld >> 6] |= std::uint64_t{1} << (feld & 63); }
+    bool enthaelt(int feld) const { return (bits_[feld >> 6] >> (feld & 63)) & 1u; }
 
 private:
-    std::array<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
+    Tafel<std::uint64_t, (hoechstesFeld + 64) / 64> bits_{};
 };
 
 // The legal moves of a side piece by piece, in the order of `erlaubterzug`:
@@ -34,18 +34,18 @@ private:
 class Zugfolge {
 public:
     Zugfolge(const Brett& brett, Seite seite);
-    // The legal moves of the piece at place `i` of the board order, written
-    // from `ziel` on (with room for one more than it has), and their number;
+    // Writes the legal moves of the piece at place `i` of the board order
+    // from `ziel` on (with room for one more than it has); their number,
     // none for a piece of the other side. Inline: it runs for every piece of
     // every position the search expands, and most pieces need no check test.
-    int figur(int i, Zug* ziel)
+    int schreibeZuege(int i, Zug* ziel)
     {
-        const int von = brett_.reihenfolge[static_cast<std::size_t>(i)];
-        const Brett::Code c = brett_.belegung[static_cast<std::size_t>(von)];
+        const int von = brett_.reihenfolge[i];
+        const Brett::Code c = brett_.belegung[von];
         if ((c & schwarzBit) != seitenbit(seite_)) return 0;
         const Figurtyp typ = typVon(c);
-        const int anzahl = static_cast<int>(
-            regeln::figurzuege(brett_, regeln::freiFuer[static_cast<std::size_t>(seite_)], typ, von, ziel) - ziel);
+        const int anzahl =
+            static_cast<int>(regeln::figurzuege(brett_, regeln::freiFuer[seite_], typ, von, ziel) - ziel);
         if (k_.anzahl == 0 || (!schachJetzt_ && typ != Figurtyp::k && !gefesselt_.enthaelt(von))) return anzahl;
         return erlaubte(ziel, anzahl);
     }
@@ -59,9 +59,9 @@ private:
     Seite seite_;
     regeln::Koenige k_;
     bool schachJetzt_ = false;
-    Feldmenge gefesselt_;                               // without check: the pieces that alone shield a king
-    Feldmenge hebtSchachAuf_;                           // in check: the fields that take or block one checker
-    std::array<Brett::Code, hoechstesFeld + 1> probe_;  // a scratch copy of the occupancy
+    Feldmenge gefesselt_;      // without check: the pieces that alone shield a king
+    Feldmenge hebtSchachAuf_;  // in check: the fields that take or block one checker
+    regeln::Belegung probe_;   // a scratch copy of the occupancy
 };
 
 }  // namespace wabe

@@ -13,7 +13,7 @@ void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
 {
     if (kinder_.size() < zuege.size()) kinder_.resize(zuege.size());
     zuege_ = zuege;
-    schleife_ = Schleife{seite, alphaStart, betaStart};
+    schleife_ = Fensterbuch{seite, alphaStart, betaStart};
     phase_ = Phase::allein;
     faeden_ = faeden;
     vorlauf_ = 1;
@@ -24,7 +24,7 @@ void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
     std::fill_n(kinder_.begin(), zuege.size(), Kind{});
 }
 
-void Zugplan::beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden)
+void Zugplan::beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden)
 {
     beginne(schleife.seite, zuege, faeden);
     schleife_ = schleife;
@@ -77,7 +77,7 @@ int Zugplan::erstesOffenes(bool fuerSucher) const
 // changes the window.
 Zugplan::Fenster Zugplan::fenster(int j) const
 {
-    Schleife s = schleife_;
+    Fensterbuch s = schleife_;
     for (int i = erstes_; i < j; ++i)
         if (const std::optional<int> w = kind(i).bekannt) (void)s.nimm(i, anzahl(), zug(i), *w);
     return {s.alpha, s.beta};
@@ -127,7 +127,7 @@ void Zugplan::zuGross(int j, long long knoten)
 // dropped.
 void Zugplan::pruefe()
 {
-    Schleife s = schleife_;
+    Fensterbuch s = schleife_;
     for (int j = erstes_; j < reichweite(); ++j) {
         Kind& k = kind(j);
         if ((k.stand == Stand::laeuft || k.stand == Stand::fertig) && !k.fest && k.fenster != Fenster{s.alpha, s.beta})
@@ -160,12 +160,12 @@ Zugplan::Uebernahme Zugplan::uebernahme() const
 // The window of the first child not taken over is the root's, and every
 // child's expected window already counts this child's value: taking it over
 // changes no expected window.
-Schleife::Schritt Zugplan::uebernimm()
+Fensterbuch::Schritt Zugplan::uebernimm()
 {
     Kind& k = kind(erstes_);
     k.stand = Stand::uebernommen;
     gesucht_ += k.knoten;
-    const Schleife::Schritt schritt = schleife_.nimm(erstes_, anzahl(), zug(erstes_), *k.bekannt);
+    const Fensterbuch::Schritt schritt = schleife_.nimm(erstes_, anzahl(), zug(erstes_), *k.bekannt);
     ++erstes_;
     return schritt;
 }

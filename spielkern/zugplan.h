@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "schleife.h"
+#include "fensterbuch.h"
 #include "wabe.h"
 
 namespace wabe {
@@ -88,7 +88,7 @@ public:
     // The rest of a position's moves below the root, shared from child
     // `erstes` on: the children before it are taken over already, and
     // `schleife` is the position's loop after them.
-    void beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden);
+    void beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden);
     // Child j's value is known without a search and is the same in every
     // window (a leaf): it is done, and nobody searches it.
     void setzeFest(int j, int wert);
@@ -132,9 +132,9 @@ public:
     [[nodiscard]] bool uebernehmbar() const;
     [[nodiscard]] Uebernahme uebernahme() const;
     // Takes it over into the root's loop: the loop's step, which the caller
-    // writes to the trace (`Schleife::schreibe`); the loop ends with the last
+    // writes to the trace (`Fensterbuch::schreibe`); the loop ends with the last
     // child or a cut-off.
-    Schleife::Schritt uebernimm();
+    Fensterbuch::Schritt uebernimm();
 
     // Every search running of a child after the first not taken over is
     // called off (what is done stays).
@@ -158,7 +158,7 @@ public:
     [[nodiscard]] Zug zug(int j) const { return zuege_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] Stand stand(int j) const { return kind(j).stand; }
     [[nodiscard]] int wert(int j) const { return *kind(j).bekannt; }
-    [[nodiscard]] const Schleife& schleife() const { return schleife_; }
+    [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
     // Searches running, or called off and not yet stopped: the one count of
     // them.
     [[nodiscard]] int laufend() const { return laufend_; }
@@ -190,7 +190,7 @@ private:
 
     std::vector<Kind> kinder_;  // as many as the most moves a search had
     std::span<const Zug> zuege_;
-    Schleife schleife_{Seite::we, alphaStart, betaStart};
+    Fensterbuch schleife_{Seite::we, alphaStart, betaStart};
     Phase phase_ = Phase::geschlossen;
     int faeden_ = 1;
     int vorlauf_ = 1;

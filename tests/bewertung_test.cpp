@@ -136,7 +136,7 @@ TEST(Bewertung, BeweglichkeitZaehltAuchZuegeDieDenKoenigImSchachLassen)
 TEST(BewertungDeathTest, BlattwerteNurFuerDieVorbereiteteStellung)
 {
 #ifdef NDEBUG
-    GTEST_SKIP() << "checked in debug builds only";
+    GTEST_SKIP() << "an assert checks it, and NDEBUG (release, sanitizer builds) leaves it out";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::vector<Figur> figuren = {{we, k, 1}, {we, s, 2}, {sw, k, aufW() ? 18 : 15}};

@@ -245,7 +245,7 @@ protected:
                 {
                     const Seite welche = zaehlung.zuege % 2 ? Seite::we : Seite::sw;
                     zaehle(brett, welche, *getragen);
-                    ziehe(*getragen, zg);
+                    uebertrage(*getragen, zg);
                     zaehle(neu, welche, *frisch);
                     const Beweglichkeit& g = getragen->beweglichkeit;
                     const Beweglichkeit& f = frisch->beweglichkeit;

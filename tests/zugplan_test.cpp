@@ -206,7 +206,7 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
         case Schritt::uebernimm:
             ASSERT_TRUE(plan.uebernehmbar());
             EXPECT_EQ(plan.uebernahme().kind, plan.erstes());
-            EXPECT_EQ(Schleife::endet(plan.uebernimm()), s.schluss);
+            EXPECT_EQ(Fensterbuch::endet(plan.uebernimm()), s.schluss);
             break;
         case Schritt::schliesse: plan.schliesse(); break;
         case Schritt::teile: plan.teile(s.kind); break;
@@ -263,7 +263,7 @@ TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
     for (int j = 0; j < 5; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
     for (const int erster : {6, 4}) {
         SCOPED_TRACE("first capture " + std::to_string(erster));
-        Schleife schleife{Seite::sw, 3, 9};
+        Fensterbuch schleife{Seite::sw, 3, 9};
         (void)schleife.nimm(0, 5, zuege[0], 7);
         Zugplan plan(faeden);
         plan.beginne(schleife, zuege, 1, faeden);

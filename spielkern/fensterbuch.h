@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// The bookkeeping of one expanded position's moves, the same at the root and
-// below it.
+// The books of one expanded position's moves, the same at the root and below
+// it: the window and the best move so far.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +22,10 @@ struct Ergebnis {
 // The moves are taken in list order: the best move so far and the window
 // the next child is searched with. After every move but the last: first the
 // cut-off test, then the window update. Among equal values the earlier move
-// stays.
-struct Schleife {
-    // What taking a move's value did. The loop ends with the last move or a
-    // cut-off; the window narrows with a new alpha or beta.
+// stays. The loop over the moves is the searcher's; this keeps its books.
+struct Fensterbuch {
+    // What taking a move's value did. The position's loop ends with the last
+    // move or a cut-off; the window narrows with a new alpha or beta.
     enum class Schritt : std::uint8_t { weiter, alpha, beta, letzter, alphaschnitt, betaschnitt };
     [[nodiscard]] static bool endet(Schritt s) { return s >= Schritt::letzter; }
 
