@@ -12,18 +12,26 @@
 #                         fuzzers, dpkg-dev and file to build the Debian
 #                         package, lintian to check it, devscripts for
 #                         hardening-check
+#   ./pakete.sh seite     the page: Emscripten, Node.js and npm for the
+#                         WebAssembly build and `npm ci`, cmake and make;
+#                         Chromium and g++ besides for the page's tests,
+#                         which compare it with the native programs
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
 ci="$testen clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+seite="cmake make emscripten nodejs npm"
+seitentests="$seite g++ chromium"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;
     testen) pakete=$testen ;;
     ci) pakete=$ci ;;
+    seite) pakete=$seite ;;
+    seitentests) pakete=$seitentests ;;
     *)
-        echo "usage: $0 spielen|testen|ci" >&2
+        echo "usage: $0 spielen|testen|ci|seite|seitentests" >&2
         exit 2
         ;;
 esac
@@ -35,6 +43,9 @@ fi
 
 fehlend=""
 for paket in $pakete; do
+    # A Node.js from elsewhere (NodeSource's) brings its own npm and
+    # conflicts with Debian's.
+    if [ "$paket" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
     case "$(dpkg-query -W -f='${Status}' "$paket" 2>/dev/null)" in
         *" installed") ;;
         *) fehlend="$fehlend $paket" ;;

@@ -140,31 +140,26 @@ function gib(bytes)
 
 let zeile = '';
 
-function enter()
-{
-    terminal.write('\r\n');
-    gib(kodierer.encode(zeile + '\n'));
-    zeile = '';
-}
+// What a character erases on the screen: its echo, ^X for a control character.
+const loeschen = (zeichen) => (zeichen < ' ' ? '\b\b  \b\b' : '\b \b');
 
-function loescheZeile()
-{
-    for (const zeichen of zeile) terminal.write(zeichen < ' ' ? '\b\b  \b\b' : '\b \b');
-    zeile = '';
-}
-
+// The echo is written once per call: a pasted megabyte is one write.
 function tippe(text)
 {
+    let echo = '';
     for (const zeichen of text) {
         if (zeichen === '\r' || zeichen === '\n') {
-            enter();
+            echo += '\r\n';
+            gib(kodierer.encode(zeile + '\n'));
+            zeile = '';
         } else if (zeichen === '\x7f' || zeichen === '\b') {
             const letztes = [...zeile].pop();
             if (letztes === undefined) continue;
             zeile = zeile.slice(0, zeile.length - letztes.length);
-            terminal.write(letztes < ' ' ? '\b\b  \b\b' : '\b \b');
+            echo += loeschen(letztes);
         } else if (zeichen === '\x15') {  // Ctrl-U
-            loescheZeile();
+            for (const z of zeile) echo += loeschen(z);
+            zeile = '';
         } else if (zeichen === '\x04') {  // Ctrl-D: the line as it is, or the end of input
             gib(kodierer.encode(zeile));
             zeile = '';
@@ -172,9 +167,10 @@ function tippe(text)
             zeile += zeichen;
             // Control characters are shown as ^X, as a terminal echoes them.
             const code = zeichen.charCodeAt(0);
-            terminal.write(code < 0x20 ? '^' + String.fromCharCode(code + 64) : zeichen);
+            echo += code < 0x20 ? '^' + String.fromCharCode(code + 64) : zeichen;
         }
     }
+    terminal.write(echo);
 }
 
 terminal.onData((daten) => {
@@ -187,7 +183,7 @@ function tippeZahl(zahl)
 {
     if (!sitzung.laeuft) return;
     tippe(zeile.trim() === '' ? zahl : ' ' + zahl);
-    if (/^\s*\d+\s+\d+\s*$/.test(zeile)) enter();
+    if (/^\s*\d+\s+\d+\s*$/.test(zeile)) tippe('\r');
     terminal.focus();
 }
 
@@ -195,8 +191,7 @@ function tippeZahl(zahl)
 function tippeZeile(text)
 {
     if (!sitzung.laeuft) return;
-    loescheZeile();
-    tippe(text + '\r');
+    tippe('\x15' + text + '\r');
     terminal.focus();
 }
 

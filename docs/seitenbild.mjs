@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// Remakes docs/seite.png: the real page in headless Chromium, wabe3w in
+// colour after a move made by two clicks and the computer's answer.
+// Needs the built page (seite/baue.sh) and `npm ci`:
+//   node docs/seitenbild.mjs
+import {join} from 'node:path';
+
+import {klickeZug, oeffne, starteBrowser, warteAufEnde, WURZEL} from '../tests/seite/browser.mjs';
+
+const browser = await starteBrowser();
+try {
+    const seite = await oeffne(browser);
+    await warteAufEnde(seite, 'w>');
+    await klickeZug(seite, 42, 55);
+    await warteAufEnde(seite, 'w>');
+    const ziel = join(WURZEL, 'docs', 'seite.png');
+    await seite.screenshot({path: ziel, fullPage: true});
+    console.log(ziel);
+} finally {
+    await browser.schliesse();
+}
