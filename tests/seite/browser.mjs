@@ -9,6 +9,9 @@ import {existsSync, mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
+import assert from 'node:assert/strict';
+import {after, before} from 'node:test';
+
 import {chromium} from 'playwright-core';
 
 import {diene} from '../../seite/dienst.mjs';
@@ -67,6 +70,22 @@ export async function oeffne(browser)
     await seite.waitForFunction(() => window.wabe && window.wabe.sitzung.ausgabe.length > 0);
     seite.fehler = fehler;
     return seite;
+}
+
+// One browser and one page for a test file's tests, which share them one
+// after the other; the page must not have thrown.
+export function mitSeite()
+{
+    const offen = {};
+    before(async () => {
+        offen.browser = await starteBrowser();
+        offen.seite = await oeffne(offen.browser);
+    });
+    after(async () => {
+        assert.deepEqual(offen.seite.fehler, [], 'the page threw');
+        await offen.browser.schliesse();
+    });
+    return () => offen.seite;
 }
 
 // Starts a game through the form, as a person does: the board, the words

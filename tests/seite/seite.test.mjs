@@ -5,23 +5,16 @@
 // bytes, what the program wrote and what it was given, are compared with the
 // native program given the same words and the same input.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 
 import {
-    ausgabe, eingabe, klickeFeld, klickeZug, knopf, nativeAusgabe, oeffne, sitzung, starteBrowser, starteSpiel,
+    ausgabe, eingabe, klickeFeld, mitSeite, klickeZug, knopf, nativeAusgabe, sitzung, starteSpiel,
     warteAufEnde, warteAufSchluss,
 } from './browser.mjs';
 
-let browser;
+const seiteDerTests = mitSeite();
 let seite;
-before(async () => {
-    browser = await starteBrowser();
-    seite = await oeffne(browser);
-});
-after(async () => {
-    assert.deepEqual(seite.fehler, [], 'the page threw');
-    await browser.schliesse();
-});
+before(() => { seite = seiteDerTests(); });
 
 const ohneFarben = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
 

@@ -6,10 +6,10 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 
 import {
-    ausgabe, eingabe, nativeAusgabe, oeffne, sitzung, starteBrowser, starteSpiel, warteAufEnde, warteAufSchluss,
+    ausgabe, eingabe, mitSeite, nativeAusgabe, sitzung, starteSpiel, warteAufEnde, warteAufSchluss,
     WURZEL,
 } from './browser.mjs';
 
@@ -38,16 +38,9 @@ const GEDRAENGT = sitzungFuer(gekletterte('w', 'klettern7schritt413'), 27);
 const WORTE = ['cm', 'a0', 's', 'x', 'noansi'];
 const BERICHT = /\nw 1\. D /;  // white's report after the search
 
-let browser;
+const seiteDerTests = mitSeite();
 let seite;
-before(async () => {
-    browser = await starteBrowser();
-    seite = await oeffne(browser);
-});
-after(async () => {
-    assert.deepEqual(seite.fehler, [], 'the page threw');
-    await browser.schliesse();
-});
+before(() => { seite = seiteDerTests(); });
 
 const text = async () => (await ausgabe(seite)).toString();
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
