@@ -73,19 +73,19 @@ export async function oeffne(browser)
 }
 
 // One browser and one page for a test file's tests, which share them one
-// after the other; the page must not have thrown.
-export function mitSeite()
+// after the other, handed to GEOEFFNET; the page must not have thrown.
+export function mitSeite(geoeffnet)
 {
     const offen = {};
     before(async () => {
         offen.browser = await starteBrowser();
         offen.seite = await oeffne(offen.browser);
+        geoeffnet(offen.seite);
     });
     after(async () => {
         assert.deepEqual(offen.seite.fehler, [], 'the page threw');
         await offen.browser.schliesse();
     });
-    return () => offen.seite;
 }
 
 // Starts a game through the form, as a person does: the board, the words

@@ -5,16 +5,15 @@
 // bytes, what the program wrote and what it was given, are compared with the
 // native program given the same words and the same input.
 import assert from 'node:assert/strict';
-import {before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {
     ausgabe, eingabe, klickeFeld, mitSeite, klickeZug, knopf, nativeAusgabe, sitzung, starteSpiel,
     warteAufEnde, warteAufSchluss,
 } from './browser.mjs';
 
-const seiteDerTests = mitSeite();
 let seite;
-before(() => { seite = seiteDerTests(); });
+mitSeite((s) => { seite = s; });
 
 const ohneFarben = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
 

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
-import {before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {
     ausgabe, eingabe, mitSeite, nativeAusgabe, sitzung, starteSpiel, warteAufEnde, warteAufSchluss,
@@ -38,9 +38,8 @@ const GEDRAENGT = sitzungFuer(gekletterte('w', 'klettern7schritt413'), 27);
 const WORTE = ['cm', 'a0', 's', 'x', 'noansi'];
 const BERICHT = /\nw 1\. D /;  // white's report after the search
 
-const seiteDerTests = mitSeite();
 let seite;
-before(() => { seite = seiteDerTests(); });
+mitSeite((s) => { seite = s; });
 
 const text = async () => (await ausgabe(seite)).toString();
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
