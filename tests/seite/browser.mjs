@@ -156,9 +156,9 @@ export async function klickeFeld(seite, n)
     const ort = await feldOrt(seite, n);
     if (!ort) throw new Error(`Feld ${n} ist nicht zu sehen`);
     await seite.mouse.move(ort.x, ort.y);
-    await seite.waitForFunction(() => document.querySelector('#terminal .xterm-screen').style.cursor === 'pointer' ||
-                                      getComputedStyle(document.querySelector('#terminal .xterm-screen')).cursor === 'pointer',
-                                null, {timeout: 5000, polling: 20}).catch(() => {});
+    await seite.waitForFunction(
+        () => document.querySelector('#terminal .xterm-screen').classList.contains('xterm-cursor-pointer'), null,
+        {timeout: 10000, polling: 20});
     await seite.mouse.down();
     await seite.mouse.up();
 }
