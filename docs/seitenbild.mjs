@@ -12,6 +12,9 @@ const browser = await starteBrowser();
 try {
     const seite = await oeffne(browser);
     await warteAufEnde(seite, 'w>');
+    // From the start of loading to the first prompt below the first board.
+    const zeit = await seite.evaluate(() => performance.now());
+    console.log(`first board after ${Math.round(zeit)} ms`);
     await klickeZug(seite, 42, 55);
     await warteAufEnde(seite, 'w>');
     const ziel = join(WURZEL, 'docs', 'seite.png');

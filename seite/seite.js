@@ -54,6 +54,13 @@ window.wabe = {
     sitzung,
     ausgabe: () => verbunden(sitzung.ausgabe),
     eingabe: () => verbunden(sitzung.eingabe),
+    // The program's last bytes, at least N of them where there are so many.
+    ende(n) {
+        let i = sitzung.ausgabe.length;
+        let laenge = 0;
+        while (i > 0 && laenge < n) laenge += sitzung.ausgabe[--i].length;
+        return verbunden(sitzung.ausgabe.slice(i));
+    },
 };
 
 function verbunden(teile)

@@ -117,10 +117,8 @@ export const sitzung = (seite) => seite.evaluate(() => {
 export async function warteAufEnde(seite, text, zeit = 120000)
 {
     await seite.waitForFunction((t) => {
-        const a = window.wabe.ausgabe();
-        const ende = new TextDecoder().decode(a.subarray(Math.max(0, a.length - 200)));
-        return ende.endsWith(t);
-    }, text, {timeout: zeit, polling: 50});
+        return new TextDecoder().decode(window.wabe.ende(t.length)).endsWith(t);
+    }, text, {timeout: zeit, polling: 10});
 }
 
 export async function warteAufSchluss(seite, zeit = 120000)
