@@ -50,3 +50,9 @@ self.onmessage = (nachricht) => {
         weiter();
     }
 };
+
+// The program ends with exit(), which Emscripten carries out by throwing
+// its ExitStatus to the top: the end, not a fault (onExit has told the page).
+const ende = (fehler) => fehler && fehler.name === 'ExitStatus';
+self.addEventListener('error', (e) => { if (ende(e.error)) e.preventDefault(); });
+self.addEventListener('unhandledrejection', (e) => { if (ende(e.reason)) e.preventDefault(); });

@@ -110,7 +110,7 @@ describe('playing by clicks', () => {
     // Fields of the empty board to place on, per board: a king each and a queen.
     const setzfelder = {w: ['3', '164', '42'], f: ['3', '233', '50']};
     for (const brett of ['w', 'f']) {
-        test(`wabe3${brett} a0 x: pieces placed and taken off by clicks alone, then a move`, async () => {
+        test(`wabe3${brett} a0 x: pieces placed and taken off by clicks alone`, async () => {
             await starteSpiel(seite, brett, ['a0', 'x', 'noansi']);
             const [weiss, schwarz, dame] = setzfelder[brett];
             let erwartet = '';
@@ -139,7 +139,7 @@ describe('the line editor', () => {
     test('echo, backspace and Enter as a terminal\'s cooked mode', async () => {
         await starteSpiel(seite, 'w', ['noansi']);
         await warteAufEnde(seite, 'w>');
-        await seite.click('#terminal');
+        await seite.focus('#terminal .xterm-helper-textarea');
         await seite.keyboard.type('4x');
         await seite.keyboard.press('Backspace');
         await seite.keyboard.type('2 5');

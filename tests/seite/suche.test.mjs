@@ -86,7 +86,7 @@ describe('a long search on a crowded board', () => {
 
     test('what is typed during the search is echoed at once and read afterwards', async () => {
         await setzeAuf();
-        await seite.click('#terminal');
+        await seite.focus('#terminal .xterm-helper-textarea');
         await seite.keyboard.type('end');
         await seite.keyboard.press('Enter');
         assert.doesNotMatch(await text(), BERICHT, 'typed while the computer searched');
