@@ -34,7 +34,10 @@ function sitzungFuer(figuren, herkunft)
     return text + `0 ${herkunft}\n${erste.slice(0, 2)}\n${herkunft} ${erste.slice(2)}\n`;
 }
 
-const GEDRAENGT = sitzungFuer(gekletterte('w', 'klettern7schritt413'), 27);
+// The longer search for watching the page while it runs, the shorter one
+// (about a second's CPU) to wait for.
+const LANG = sitzungFuer(gekletterte('w', 'klettern7schritt413'), 27);
+const KURZ = sitzungFuer(gekletterte('w', 'klettern1bis30M'), 15);
 const WORTE = ['cm', 'a0', 's', 'x', 'noansi'];
 const BERICHT = /\nw 1\. D /;  // white's report after the search
 
@@ -45,11 +48,11 @@ const text = async () => (await ausgabe(seite)).toString();
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
 
 // Types the session as a paste into the terminal and waits until the search began.
-async function setzeAuf()
+async function setzeAuf(sitzungstext)
 {
     await starteSpiel(seite, 'w', WORTE);
     await warteAufEnde(seite, 's>');
-    await seite.evaluate((t) => window.wabe.terminal.paste(t), GEDRAENGT);
+    await seite.evaluate((t) => window.wabe.terminal.paste(t), sitzungstext);
     await seite.waitForFunction(() => /\n\n [!-~]+$/.test(new TextDecoder().decode(window.wabe.ausgabe())), null,
                                 {timeout: 120000, polling: 20});
 }
@@ -60,7 +63,7 @@ describe('a long search on a crowded board', () => {
             window.ticks = 0;
             window.setInterval(() => ++window.ticks, 20);
         });
-        await setzeAuf();
+        await setzeAuf(LANG);
         const vorher = await seite.evaluate(() => [window.ticks, window.wabe.sitzung.ausgabe.length]);
         const oben = await seite.evaluate(() => {
             window.wabe.terminal.scrollLines(-10);
@@ -85,21 +88,36 @@ describe('a long search on a crowded board', () => {
     });
 
     test('what is typed during the search is echoed at once and read afterwards', async () => {
-        await setzeAuf();
+        await setzeAuf(KURZ);
+        // Where the terminal's cursor is now, once it has shown what came so far.
+        const zeileDerSuche = () => seite.evaluate(async () => {
+            const t = window.wabe.terminal;
+            await new Promise((fertig) => t.write('', fertig));
+            return t.buffer.active.baseY + t.buffer.active.cursorY;
+        });
+        const vorher = await zeileDerSuche();
         await seite.focus('#terminal .xterm-helper-textarea');
         await seite.keyboard.type('end');
         await seite.keyboard.press('Enter');
         assert.doesNotMatch(await text(), BERICHT, 'typed while the computer searched');
-        const echo = await seite.evaluate(() => {
+        // The echo stands where the cursor was, amid the progress characters.
+        const nachher = await zeileDerSuche();
+        const echo = await seite.evaluate(([von, bis]) => {
             const p = window.wabe.terminal.buffer.active;
-            return p.getLine(p.baseY + p.cursorY - 1).translateToString(true);
-        });
-        assert.match(echo, /end$/, 'the echo came at once');
+            let text = '';
+            for (let y = von; y <= bis; ++y) {
+                const zeile = p.getLine(y);
+                text += (zeile.isWrapped ? '' : '\n') + zeile.translateToString(true);
+            }
+            return text;
+        }, [vorher, nachher]);
+        assert.match(echo, /[!-~]end\n/, 'the echo came amid the progress');
+        assert.doesNotMatch(await text(), BERICHT, 'the search still runs');
         await warteAufSchluss(seite, 600000);
         assert.match(await text(), BERICHT);
         assert.equal((await sitzung(seite)).status, 0);
         const gegeben = await eingabe(seite);
-        assert.equal(gegeben.toString(), GEDRAENGT + 'end\n');
+        assert.equal(gegeben.toString(), KURZ + 'end\n');
         assert.ok((await ausgabe(seite)).equals(nativeAusgabe('wabe3w', WORTE, gegeben)), 'the same bytes as natively');
     });
 });
