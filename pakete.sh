@@ -12,18 +12,24 @@
 #                         fuzzers, dpkg-dev and file to build the Debian
 #                         package, lintian to check it, devscripts for
 #                         hardening-check
+#   ./pakete.sh web       the WebAssembly build (cmake --preset web) and its
+#                         tests: cmake, make, Debian's Emscripten and
+#                         Node.js, and what the tests of the native programs
+#                         need, which they are compared with
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
 ci="$testen clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+web="$testen emscripten nodejs"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;
     testen) pakete=$testen ;;
     ci) pakete=$ci ;;
+    web) pakete=$web ;;
     *)
-        echo "usage: $0 spielen|testen|ci" >&2
+        echo "usage: $0 spielen|testen|ci|web" >&2
         exit 2
         ;;
 esac
