@@ -12,6 +12,10 @@
 #                         fuzzers, dpkg-dev and file to build the Debian
 #                         package, lintian to check it, devscripts for
 #                         hardening-check
+#   ./pakete.sh web       the WebAssembly build (cmake --preset web) and its
+#                         tests: cmake, make, Debian's Emscripten and
+#                         Node.js, and what the tests of the native programs
+#                         need, which they are compared with
 #   ./pakete.sh seite     the page: Emscripten, Node.js and npm for the
 #                         WebAssembly build and `npm ci`, cmake and make;
 #                         Chromium and g++ besides for the page's tests,
@@ -21,6 +25,7 @@ set -eu
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
 ci="$testen clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+web="$testen emscripten nodejs"
 seite="cmake make emscripten nodejs npm"
 seitentests="$seite g++ chromium"
 
@@ -28,10 +33,11 @@ case "${1:-}" in
     spielen) pakete=$spielen ;;
     testen) pakete=$testen ;;
     ci) pakete=$ci ;;
+    web) pakete=$web ;;
     seite) pakete=$seite ;;
     seitentests) pakete=$seitentests ;;
     *)
-        echo "usage: $0 spielen|testen|ci|seite|seitentests" >&2
+        echo "usage: $0 spielen|testen|ci|web|seite|seitentests" >&2
         exit 2
         ;;
 esac
