@@ -18,7 +18,11 @@ try {
     await klickeZug(seite, 42, 55);
     await warteAufEnde(seite, 'w>');
     const ziel = join(WURZEL, 'docs', 'seite.png');
-    await seite.screenshot({path: ziel, fullPage: true});
+    const rand = await seite.evaluate(() => {
+        const r = document.querySelector('main').getBoundingClientRect();
+        return {x: 0, y: 0, width: Math.ceil(r.right + 16), height: Math.ceil(r.bottom + 8)};
+    });
+    await seite.screenshot({path: ziel, clip: rand});
     console.log(ziel);
 } finally {
     await browser.schliesse();

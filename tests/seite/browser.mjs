@@ -105,8 +105,16 @@ export async function starteSpiel(seite, brett, worte)
     await seite.waitForFunction(() => window.wabe.sitzung.ausgabe.length > 0);
 }
 
-export const ausgabe = async (seite) => Buffer.from(await seite.evaluate(() => Array.from(window.wabe.ausgabe())));
-export const eingabe = async (seite) => Buffer.from(await seite.evaluate(() => Array.from(window.wabe.eingabe())));
+// The program's bytes and the bytes it was given, carried over as Latin-1
+// strings, one character a byte (a megabyte as an array of numbers is slow).
+const alsBytes = async (seite, welche) => Buffer.from(await seite.evaluate((w) => {
+    const bytes = window.wabe[w]();
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return text;
+}, welche), 'latin1');
+export const ausgabe = (seite) => alsBytes(seite, 'ausgabe');
+export const eingabe = (seite) => alsBytes(seite, 'eingabe');
 export const sitzung = (seite) => seite.evaluate(() => {
     const {programm, worte, laeuft, status} = window.wabe.sitzung;
     return {programm, worte, laeuft, status};
