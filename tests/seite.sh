@@ -11,4 +11,4 @@ cd "$(dirname "$0")/.."
 cmake --preset web && cmake --build --preset web -j2
 cmake --preset release && cmake --build --preset release -j2 --target wabe3w wabe3f
 seite/baue.sh >/dev/null
-node --test tests/seite/
+node --test tests/seite/*.test.mjs
