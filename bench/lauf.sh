@@ -11,5 +11,3 @@ lauf() {
     echo "$1 $(echo "$2 + $3" | bc) $(grep -v -e ' s, ' -e ' ms ' -e thread -e thrown "$arbeit/ausgabe" | cksum | cut -d' ' -f1)"
 }
 
-# kleiner A B: the smaller of two numbers.
-kleiner() { echo "if ($1 < $2) $1 else $2" | bc; }
