@@ -5,14 +5,20 @@
 // set: EINTR (try again), EAGAIN (not now: wait, then try again), or a real
 // error. In the browser, descriptor 0 and 1 are the page's, when it gives
 // them.
+//
+//   long lies(int fd, char* ziel, std::size_t laenge);
+//   long schreibe(int fd, const char* daten, std::size_t laenge);
+//
+// come from the backend's kanal_system.h: on POSIX they are inline, so that
+// where the console reads into its buffer the buffer's size is known and a
+// fortified C library checks the read.
 #pragma once
 
 #include <cstddef>
 
-namespace wabe::kanal {
+#include "kanal_system.h"
 
-[[nodiscard]] long lies(int fd, char* ziel, std::size_t laenge);
-[[nodiscard]] long schreibe(int fd, const char* daten, std::size_t laenge);
+namespace wabe::kanal {
 
 // Waits until `fd` can be read, or written, after it said "not now". An
 // interrupted wait just returns, and the caller tries again.

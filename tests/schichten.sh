@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 the wabe3 authors
 # The layers, taken from the folders: a file and its header are one module;
 # a platform module (plattform/, its backends plattform/posix/ and
-# plattform/web/) includes only platform headers, an engine module
+# plattform/web/) includes only platform headers (a common header also
+# what each backend supplies inline, a backend never another backend's), an engine module
 # (spielkern/) platform and engine headers, an interface module
 # (oberflaeche/) all three; the engine and the interface include no system
 # header of a platform (POSIX, Emscripten), which is the platform's alone;
@@ -47,9 +48,9 @@ schicht() {
         done
     done
 }
-schicht plattform plattform
-schicht plattform/posix plattform
-schicht plattform/web plattform
+schicht plattform plattform plattform/posix plattform/web
+schicht plattform/posix plattform plattform/posix
+schicht plattform/web plattform plattform/web
 schicht spielkern plattform spielkern
 schicht oberflaeche plattform spielkern oberflaeche
 # What only a platform may use: descriptors, signals, threads, the terminal,

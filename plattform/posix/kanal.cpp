@@ -3,13 +3,8 @@
 #include "kanal.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 namespace wabe::kanal {
-
-long lies(int fd, char* ziel, std::size_t laenge) { return ::read(fd, ziel, laenge); }
-
-long schreibe(int fd, const char* daten, std::size_t laenge) { return ::write(fd, daten, laenge); }
 
 void warte(int fd, Richtung richtung)
 {
