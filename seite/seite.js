@@ -47,7 +47,6 @@ const sitzung = {
     eingabe: [],
     laeuft: false,
     status: null,
-    gestartet: 0,
 };
 window.wabe = {
     terminal,
@@ -110,8 +109,7 @@ function starte(programm, worte)
     beende();
     terminal.reset();
     zeile = '';
-    Object.assign(sitzung, {programm, worte, ausgabe: [], eingabe: [], laeuft: true, status: null,
-                            gestartet: performance.now()});
+    Object.assign(sitzung, {programm, worte, ausgabe: [], eingabe: [], laeuft: true, status: null});
     zustand.textContent = [programm, ...worte].join(' ') + ': läuft';
     const neuer = new Worker('arbeiter.js');
     arbeiter = neuer;
