@@ -10,26 +10,40 @@
 #   ./pakete.sh fremd     the release build and the cross compilers for
 #                         s390x, arm64 and i386 with qemu-user to run what
 #                         they build (.ci/fremd)
-#   ./pakete.sh ci        what the tests and the cross builds need, and
-#                         besides: clang-format to check the layout, clang
-#                         and its sanitizer runtime for the fuzzers, dpkg-dev
-#                         and file to build the Debian package, lintian to
-#                         check it, devscripts for hardening-check
+#   ./pakete.sh web       the WebAssembly build (cmake --preset web) and its
+#                         tests: cmake, make, Debian's Emscripten and
+#                         Node.js, and what the tests of the native programs
+#                         need, which they are compared with
+#   ./pakete.sh seite     the page: Emscripten, Node.js and npm for the
+#                         WebAssembly build and `npm ci`, cmake and make;
+#                         Chromium and g++ besides for the page's tests,
+#                         which compare it with the native programs
+#   ./pakete.sh ci        all of the above, and besides: clang-format to
+#                         check the layout, clang and its sanitizer runtime
+#                         for the fuzzers, dpkg-dev and file to build the
+#                         Debian package, lintian to check it, devscripts
+#                         for hardening-check
 set -eu
 
 spielen="cmake g++ make"
 testen="$spielen libgtest-dev libbenchmark-dev man-db"
 kreuz="g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user"
 fremd="$spielen $kreuz"
-ci="$testen $kreuz clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+web="$testen emscripten nodejs"
+seite="cmake make emscripten nodejs npm"
+seitentests="$seite g++ chromium"
+ci="$testen $kreuz emscripten nodejs npm chromium clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;
     testen) pakete=$testen ;;
     fremd) pakete=$fremd ;;
     ci) pakete=$ci ;;
+    web) pakete=$web ;;
+    seite) pakete=$seite ;;
+    seitentests) pakete=$seitentests ;;
     *)
-        echo "usage: $0 spielen|testen|fremd|ci" >&2
+        echo "usage: $0 spielen|testen|fremd|web|seite|seitentests|ci" >&2
         exit 2
         ;;
 esac
@@ -41,6 +55,9 @@ fi
 
 fehlend=""
 for paket in $pakete; do
+    # A Node.js from elsewhere (NodeSource's) brings its own npm and
+    # conflicts with Debian's.
+    if [ "$paket" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
     case "$(dpkg-query -W -f='${Status}' "$paket" 2>/dev/null)" in
         *" installed") ;;
         *) fehlend="$fehlend $paket" ;;

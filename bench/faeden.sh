@@ -46,14 +46,7 @@ aufgaben=(
     "queens placed f|$werkzeuge/spiel_f @ a0 x noansi|$arbeit/voll_f"
 )
 
-# Wall and CPU seconds of one run, and a checksum of its output.
-lauf() {
-    local befehl=$1 eingabe=$2 zeit
-    zeit=$( { /usr/bin/time -f '%e %U %S' $befehl <"$eingabe" >"$arbeit/ausgabe"; } 2>&1 | tail -n 1)
-    set -- $zeit
-    # Times and rates differ from run to run; everything else must not.
-    echo "$1 $(echo "$2 + $3" | bc) $(grep -v -e ' s, ' -e ' ms ' -e thread -e thrown "$arbeit/ausgabe" | cksum | cut -d' ' -f1)"
-}
+source "$(dirname "$0")/lauf.sh"
 
 printf '%-22s %19s %19s %8s %8s\n' "work" "1 thread: wall/CPU" "default: wall/CPU" "wall" "CPU"
 for aufgabe in "${aufgaben[@]}"; do

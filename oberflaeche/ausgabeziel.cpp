@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <poll.h>
-#include <unistd.h>
 
+#include "kanal.h"
 #include "terminal.h"
 
 namespace wabe {
@@ -53,10 +52,10 @@ bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
 {
     while (laenge > 0) {
         terminal::vorDemSchreiben(fd, daten, laenge);
-        ssize_t n = ::write(fd, daten, laenge);
+        const long n = kanal::schreibe(fd, daten, laenge);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            ausgabeziel::warteAuf(fd, POLLOUT);
+            kanal::warte(fd, kanal::Richtung::schreiben);
             continue;
         }
         if (n <= 0) return false;
@@ -108,12 +107,6 @@ void leere(bool ausProgrammende)
 }
 
 bool weg() { return ziel().weg; }
-
-void warteAuf(int fd, short ereignis)
-{
-    pollfd p{fd, ereignis, 0};
-    (void)::poll(&p, 1, -1);
-}
 
 }  // namespace ausgabeziel
 

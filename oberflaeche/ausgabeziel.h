@@ -36,10 +36,6 @@ void schreibe(char c);
 void leere(bool ausProgrammende);
 // The destination is gone: a reader went away, or memory output is full.
 bool weg();
-// A descriptor in non-blocking mode says "not now" instead of waiting; the
-// console then waits for it here. An interrupted wait just returns, and the
-// caller tries again.
-void warteAuf(int fd, short ereignis);
 }  // namespace ausgabeziel
 
 }  // namespace wabe

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <new>
-#include <unistd.h>
 
+#include "kanal.h"
 #include "terminal.h"
 
 namespace wabe {
@@ -87,7 +87,7 @@ void endeMitFehler(std::string_view zeile, bool ausgabeLeeren)
     if (!ausgabeziel::weg()) terminal::herrichten();
     for (std::string_view rest : {zeile, std::string_view("\n")}) {
         while (!rest.empty()) {
-            const ssize_t n = ::write(2, rest.data(), rest.size());
+            const long n = kanal::schreibe(2, rest.data(), rest.size());
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return;
             rest.remove_prefix(static_cast<std::size_t>(n));

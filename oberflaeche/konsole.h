@@ -5,7 +5,8 @@
 // made visible before the program waits for input and when it ends. The rest
 // of the program includes this header; its parts are the template writer
 // (vorlage.h), the input and token reader (leser.h), the output destinations
-// (ausgabeziel.h) and the terminal (terminal.h).
+// (ausgabeziel.h) and, from the platform below, the bytes in and out
+// (kanal.h) and the terminal (terminal.h).
 #pragma once
 
 #include <string>

@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 #include "ausgabeziel.h"
+#include "kanal.h"
 #include "terminal.h"
 
 namespace wabe {
@@ -69,11 +68,11 @@ void fuelle(std::size_t n)
             continue;
         }
         ausgabeziel::leere(false);
-        ssize_t k = ::read(q.fd, q.puffer.data() + q.ende, frei);
+        const long k = kanal::lies(q.fd, q.puffer.data() + q.ende, frei);
         if (k < 0 && errno == EINTR) continue;
         // Nothing typed yet is not the end of input: only a read of nothing is.
         if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            ausgabeziel::warteAuf(q.fd, POLLIN);
+            kanal::warte(q.fd, kanal::Richtung::lesen);
             continue;
         }
         if (k <= 0) {

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The entry point of both programs; which board it plays is decided by the
 // variant it is linked with.
-#include <csignal>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <exception>
 #include <new>
-#include <typeinfo>
 
 #include "konsole.h"
+#include "prozess.h"
 #include "spiel.h"
 
 namespace {
@@ -31,8 +29,7 @@ void ohneSpeicher(bool ausgabeLeeren)
 // stays where it is.
 [[noreturn]] void beimTerminate()
 {
-    const std::type_info* art = abi::__cxa_current_exception_type();
-    if (art == nullptr || *art == typeid(std::bad_alloc) || *art == typeid(std::bad_array_new_length)) {
+    if (wabe::prozess::endeOhneSpeicher()) {
         ohneSpeicher(false);
         std::_Exit(EXIT_FAILURE);
     }
@@ -43,18 +40,14 @@ void ohneSpeicher(bool ausgabeLeeren)
 
 int main(int argc, char** argv)
 {
-    // A reader that goes away, or an output file at its size limit, must not
-    // kill the game with a signal: the console notices the failed write and
-    // ends quietly.
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    wabe::prozess::schreibfehlerOhneSignal();
     std::set_terminate(beimTerminate);
     try {
         wabe::konsole::verbindeStandard();
         wabe::spiel(wabe::aufrufworte(argc, argv));
     } catch (const std::bad_alloc&) {
         ohneSpeicher(true);
-        return EXIT_FAILURE;
+        return wabe::prozess::ende(EXIT_FAILURE);
     }
-    return 0;
+    return wabe::prozess::ende(0);
 }

@@ -6,6 +6,8 @@
 #include <new>
 #include <type_traits>
 
+#include "bibliothek.h"
+
 namespace wabe {
 
 // Each call is a head byte (kind, side, depth) and what that kind needs,
@@ -33,7 +35,7 @@ T lies(const std::byte*& p)
 }  // namespace
 
 Aufzeichnung::Aufzeichnung(std::size_t bytes, bool spur)
-    : Suchausgabe(spur), speicher_(std::make_unique_for_overwrite<std::byte[]>(bytes)), groesse_(bytes)
+    : Suchausgabe(spur), speicher_(make_unique_for_overwrite<std::byte[]>(bytes)), groesse_(bytes)
 {
 }
 

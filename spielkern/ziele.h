@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bibliothek.h"
 #include "brett.h"
 #include "gerahmt.h"
 #include "wabe.h"
@@ -119,12 +120,12 @@ inline void fuerZiele(const Brett& b, Figurtyp typ, Feld von, Besuch&& besuch)
 inline Zug* figurzuege(const Brett& brett, const Codetabelle& frei, Figurtyp typ, int von, Zug* ende)
 {
     const Zug kopf{typ, static_cast<std::uint8_t>(von), 0};
-    const auto wort = std::bit_cast<std::uint32_t>(kopf);
+    const auto wort = bit_cast<std::uint32_t>(kopf);
     constexpr int nachBits = std::endian::native == std::endian::little ? 16 : 8;
     static_assert(offsetof(Zug, nach) == 2 && sizeof(Zug) == sizeof(std::uint32_t) &&
                   (std::endian::native == std::endian::little || std::endian::native == std::endian::big));
     fuerZiele(brett, typ, von, [&](int n) {
-        *ende = std::bit_cast<Zug>(wort | static_cast<std::uint32_t>(n) << nachBits);
+        *ende = bit_cast<Zug>(wort | static_cast<std::uint32_t>(n) << nachBits);
         ende += frei[brett.belegung[n]];
     });
     return ende;

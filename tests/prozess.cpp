@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +18,12 @@ extern char** environ;
 
 namespace wabe::test {
 
-std::string programm(char variante) { return variante == 'w' ? WABE3W_PFAD : WABE3F_PFAD; }
+std::string programm(char variante)
+{
+    if (const char* anderes = std::getenv(variante == 'w' ? "WABE3W" : "WABE3F"); anderes != nullptr && *anderes != 0)
+        return anderes;
+    return variante == 'w' ? WABE3W_PFAD : WABE3F_PFAD;
+}
 
 Lauf starte(const Aufruf& aufruf)
 {

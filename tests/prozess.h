@@ -53,7 +53,9 @@ struct Aufruf {
 
 Lauf starte(const Aufruf& aufruf);
 
-// The path of a built program, passed in by the build.
+// The path of a built program, passed in by the build; the environment's
+// WABE3W or WABE3F names another one to run instead, such as the
+// WebAssembly program's starter (tests/web.sh).
 std::string programm(char variante);
 
 }  // namespace wabe::test

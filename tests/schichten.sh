@@ -2,14 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 the wabe3 authors
 # The layers, taken from the folders: a file and its header are one module;
-# an engine module (spielkern/) includes only engine headers, an interface
-# module (oberflaeche/) engine and interface headers; and the modules'
-# includes form no cycle. The build already refuses an engine file that
-# includes an interface header (the engine is compiled without the
-# interface's include directory); this says so by name, and finds cycles.
+# a platform module (plattform/, its backends plattform/posix/ and
+# plattform/web/) includes only platform headers (a common header also
+# what each backend supplies inline, a backend never another backend's), an engine module
+# (spielkern/) platform and engine headers, an interface module
+# (oberflaeche/) all three; the engine and the interface include no system
+# header of a platform (POSIX, Emscripten), which is the platform's alone;
+# and the modules' includes form no cycle. The build already refuses an
+# engine file that includes an interface header (the engine is compiled
+# without the interface's include directory); this says so by name, and
+# finds cycles.
 #
 #   tests/schichten.sh [source directory]
 set -eu
+shopt -s nullglob
 quelle=${1:-$(dirname "$0")/..}
 cd "$quelle"
 
@@ -32,7 +38,7 @@ schicht() {
             done
             if [ -z "$gefunden" ]; then
                 if [ -e "oberflaeche/$ziel.h" ]; then
-                    echo "$datei belongs to the engine and includes $ziel.h of the interface"
+                    echo "$datei is below the interface and includes $ziel.h of it"
                 else
                     echo "$datei includes $ziel.h, which is in none of: $*"
                 fi
@@ -42,12 +48,24 @@ schicht() {
         done
     done
 }
-schicht spielkern spielkern
-schicht oberflaeche spielkern oberflaeche
+schicht plattform plattform plattform/posix plattform/web
+schicht plattform/posix plattform plattform/posix
+schicht plattform/web plattform plattform/web
+schicht spielkern plattform spielkern
+schicht oberflaeche plattform spielkern oberflaeche
+# What only a platform may use: descriptors, signals, threads, the terminal,
+# the browser.
+systemkopf='^#include <(unistd|poll|pthread|sched|signal|csignal|termios|fcntl|cxxabi|emscripten)[./>]|^#include <sys/'
+for datei in spielkern/*.h spielkern/*.cpp oberflaeche/*.h oberflaeche/*.cpp programme/*.cpp; do
+    if grep -Eq "$systemkopf" "$datei"; then
+        echo "$datei includes a platform's system header, which belongs in plattform/: $(grep -E "$systemkopf" "$datei" | tr '\n' ' ')"
+        fehler=1
+    fi
+done
 if ! tsort "$kanten" >/dev/null 2>&1; then
     echo "the modules' includes form a cycle:"
     tsort "$kanten" 2>&1 >/dev/null | sed -e 's/^tsort: .*input contains a loop:/  a loop:/' -e 's/^tsort: /    /'
     fehler=1
 fi
-[ "$fehler" = 0 ] && echo "spielkern/ and oberflaeche/: no cycle, and the engine includes nothing of the interface"
+[ "$fehler" = 0 ] && echo "plattform/, spielkern/ and oberflaeche/: no cycle, each layer includes only those below it, and the system headers stay in plattform/"
 exit "$fehler"

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// WebAssembly runs the program on one thread: the search's output is the same
+// bytes with any number of threads, and without helpers it searches alone.
+#include "faden.h"
+
+namespace wabe {
+
+int standardFaeden() { return 1; }
+
+Faden::~Faden() = default;
+
+bool Faden::starte(void (*arbeit)(void*), void* daten)
+{
+    (void)arbeit;
+    (void)daten;
+    return false;
+}
+
+void Faden::warte() {}
+
+}  // namespace wabe

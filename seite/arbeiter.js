@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The worker that runs one program: wabe3w.js or wabe3f.js, unchanged, with
+// the command-line words the page sends. It owns no game: it hands the
+// program's output bytes to the page as they come and the page's input lines
+// to the program when it asks. The page ends a program by ending its worker.
+'use strict';
+
+const eingaben = [];  // what the person typed, not yet read: Uint8Arrays
+let wartend = null;   // the program's pending read, when it waits for input
+
+function weiter()
+{
+    if (wartend && eingaben.length > 0) {
+        const antwort = wartend;
+        wartend = null;
+        antwort(eingaben.shift());
+    }
+}
+
+function starte(programm, worte)
+{
+    self.Module = {
+        arguments: worte,
+        // The view may be reused by the program: the page gets a copy.
+        wabeSchreibe(bytes) {
+            const kopie = bytes.slice();
+            postMessage({art: 'ausgabe', bytes: kopie}, [kopie.buffer]);
+        },
+        wabeLies() {
+            return new Promise((antwort) => {
+                wartend = antwort;
+                weiter();
+            });
+        },
+        onExit(status) { postMessage({art: 'ende', status}); },
+        onAbort(grund) { postMessage({art: 'abbruch', grund: String(grund)}); },
+        print() {},
+        printErr() {},
+    };
+    importScripts(programm + '.js');
+}
+
+self.onmessage = (nachricht) => {
+    const n = nachricht.data;
+    if (n.art === 'start') {
+        starte(n.programm, n.worte);
+    } else if (n.art === 'eingabe') {
+        eingaben.push(n.bytes);
+        weiter();
+    }
+};
+
+// The program ends with exit(), which Emscripten carries out by throwing
+// its ExitStatus to the top: the end, not a fault (onExit has told the page).
+const ende = (fehler) => fehler && fehler.name === 'ExitStatus';
+self.addEventListener('error', (e) => { if (ende(e.error)) e.preventDefault(); });
+self.addEventListener('unhandledrejection', (e) => { if (ende(e.reason)) e.preventDefault(); });

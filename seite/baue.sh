@@ -1,0 +1,26 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 the wabe3 authors
+# Puts the page together in BUILD/seite (default: build/web/seite): the
+# page's own files, xterm.js from node_modules (`npm ci`) and the
+# WebAssembly programs of the web build (`cmake --preset web && cmake
+# --build --preset web`). Plain files: any static host serves the folder.
+set -eu
+
+quelle=$(cd "$(dirname "$0")" && pwd)
+wurzel=$(dirname "$quelle")
+bau=${1:-$wurzel/build/web}
+ziel=$bau/seite
+xterm=$wurzel/node_modules/@xterm/xterm
+
+[ -f "$xterm/lib/xterm.mjs" ] || { echo "baue.sh: $xterm fehlt (npm ci)" >&2; exit 1; }
+mkdir -p "$ziel"
+cp "$quelle/index.html" "$quelle/seite.js" "$quelle/arbeiter.js" "$quelle/seite.css" "$ziel/"
+cp "$xterm/lib/xterm.mjs" "$xterm/css/xterm.css" "$ziel/"
+for programm in wabe3w wabe3f; do
+    for datei in "$bau/$programm.js" "$bau/$programm.wasm"; do
+        [ -f "$datei" ] || { echo "baue.sh: $datei fehlt (cmake --preset web && cmake --build --preset web)" >&2; exit 1; }
+        cp "$datei" "$ziel/"
+    done
+done
+echo "$ziel"
