@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The plan of a position's moves searched side by side: the root's, or the
-// replies of the root move whose turn it is (then its "searching thread" is
-// the thread that searches that move). Which move is searched next, by
-// whom, with which window; what a newly known value calls off; what can be
-// taken over. One thread's decisions, with no threads or locks in it: the
+// replies of the root move whose turn it is. Its owner is the thread that
+// searches the position (at the root, the thread that called the search;
+// below it, the thread that searches that root move). Which move is
+// searched next, by whom, with which window; what a newly known value calls
+// off; what can be taken over. One thread's decisions, with no threads or locks in it: the
 // searcher's threads drive it under their lock, the simulation `teilung`
 // drives it in virtual time.
 #pragma once
@@ -73,22 +74,22 @@ public:
         int platz;
         bool fest;  // a leaf whose value was known: nothing was searched
     };
-    // Thread 0 is the searching thread, the helpers are 1, 2, ... The
-    // searching thread alone takes children over, and it alone searches a
-    // child at its turn straight onto the output.
+    // Thread 0 is the searching thread, the helpers are 1, 2, ... The owner
+    // alone takes children over, and it alone searches a child at its turn
+    // straight onto the output.
     static constexpr int sucher = 0;
 
     // For searches by at most `faeden` threads.
     explicit Zugplan(int faeden);
 
     // A new search over these moves of `seite`, by at most `faeden` threads
-    // (those there are, or may be started). It starts on the searching
-    // thread alone, one child after another.
+    // (those there are, or may be started), owned by the searching thread.
+    // It starts on its owner alone, one child after another.
     void beginne(Seite seite, std::span<const Zug> zuege, int faeden);
     // The rest of a position's moves below the root, shared from child
-    // `erstes` on: the children before it are taken over already, and
-    // `schleife` is the position's loop after them.
-    void beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden);
+    // `erstes` on and owned by thread `eigner`: the children before it are
+    // taken over already, and `schleife` is the position's loop after them.
+    void beginne(const Schleife& schleife, std::span<const Zug> zuege, int erstes, int faeden, int eigner);
     // Child j's value is known without a search and is the same in every
     // window (a leaf): it is done, and nobody searches it.
     void setzeFest(int j, int wert);
@@ -102,16 +103,16 @@ public:
     // and child j writes into recording j % plaetze: two children in reach
     // never share one, and a recording's child is taken over (played back)
     // before the reach gets to the next child with that recording.
-    void teile(int plaetze);
+    void mitHelfern(int plaetze);
 
     // The child thread `wer` is to search next, or nothing: the first open
     // one within reach, with the window the values known so far give. The
     // child whose turn it is, and a child too big for a recording, are left
-    // to the searching thread, which searches them onto the output.
+    // to the owner, which searches them onto the output.
     [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
-    // Whom to wake: the searching thread when it has a child to take over or
-    // to search; a helper when there is a child for it.
-    [[nodiscard]] bool sucherHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
+    // Whom to wake: the owner when it has a child to take over or to search;
+    // a helper when there is a child for it.
+    [[nodiscard]] bool eignerHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
     [[nodiscard]] bool helferHatArbeit() const { return erstesOffenes(false) >= 0; }
 
     // The search of child j ended with its value; every later child searched
@@ -122,8 +123,7 @@ public:
     // valuing `knoten` positions; the child is open again.
     void gestoppt(int j, long long knoten);
     // What child j's search wrote outgrew the room a recording has: it is
-    // searched again by the searching thread at its turn, straight onto the
-    // output.
+    // searched again by the owner at its turn, straight onto the output.
     void zuGross(int j, long long knoten);
 
     // Whether the first child not taken over is done (its window is then
@@ -145,6 +145,7 @@ public:
     void schliesse();
     // Whether it has ended and every search it handed out has stopped.
     [[nodiscard]] bool ruht() const { return phase_ == Phase::geschlossen && laufend_ == 0; }
+    [[nodiscard]] bool geschlossen() const { return phase_ == Phase::geschlossen; }
     // Room for positions of up to `zuege` moves, made now.
     void reserviere(int zuege) { kinder_.reserve(static_cast<std::size_t>(zuege)); }
 
@@ -183,7 +184,7 @@ private:
     [[nodiscard]] Kind& kind(int j) { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] const Kind& kind(int j) const { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] int reichweite() const;
-    [[nodiscard]] int erstesOffenes(bool fuerSucher) const;
+    [[nodiscard]] int erstesOffenes(bool fuerEigner) const;
     [[nodiscard]] Fenster fenster(int j) const;
     void pruefe();
     void verwirf(Kind& k);
@@ -193,6 +194,7 @@ private:
     Schleife schleife_{Seite::we, alphaStart, betaStart};
     Phase phase_ = Phase::geschlossen;
     int faeden_ = 1;
+    int eigner_ = sucher;
     int vorlauf_ = 1;
     int erstes_ = 0;
     int laufend_ = 0;

@@ -95,7 +95,7 @@ std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg,
         const Suchergebnis ergebnis = sucher.computerzug(s.brett, s.seite);
         laeufe.push_back({konsole::nimmAusgabe(), ergebnis, sucher.knoten() - vorher});
     }
-    if (geteilt) *geteilt = sucher.geteilteKnoten();
+    if (geteilt) *geteilt = sucher.geteilteStellungen();
     return laeufe;
 }
 
@@ -180,7 +180,7 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
         Sucher sucher(spur, faeden);
         const Suchergebnis ergebnis = sucher.computerzug(gedraengt[0].brett, gedraengt[0].seite);
         EXPECT_TRUE(konsole::nimmAusgabe() == allein[0].ausgabe) << faeden << " threads";
-        EXPECT_GT(sucher.geteilteKnoten(), 0) << faeden << " threads";
+        EXPECT_GT(sucher.geteilteStellungen(), 0) << faeden << " threads";
         EXPECT_EQ(ergebnis, allein[0].ergebnis);
         EXPECT_GT(sucher.zuGross(), 0) << faeden << " threads";
     }
