@@ -11,7 +11,10 @@ namespace wabe {
 int Faedenpool::starte(int ziel)
 {
     try {
-        arbeiter_.reserve(static_cast<std::size_t>(ziel));
+        {
+            const std::lock_guard gesperrt(m_);  // the workers running read the list's size
+            arbeiter_.reserve(static_cast<std::size_t>(ziel));
+        }
         while (anzahl() < ziel) {
             auto a = std::make_unique<Arbeiter>(*this, anzahl() + 1);
             if (!a->faden.starte(&Faedenpool::lauf, a.get())) break;
