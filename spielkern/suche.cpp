@@ -72,19 +72,19 @@ struct Sucher::Blaetter {
     std::array<int, maxZuege> werte{};
 };
 
-Sucher::GeteilteStellung::GeteilteStellung(int faeden, int vorlauf, int t)
-    : plan(faeden),
+Sucher::GeteilteStellung::GeteilteStellung(int faeden, long long ab, int vorlauf, int t)
+    : plan(faeden, ab),
       vorlaufJeFaden(vorlauf),
       tiefe(t),
       auftraege(std::make_unique<Auftragsplatz[]>(static_cast<std::size_t>(faeden)))
 {
 }
 
-Sucher::Sucher(Suchausgabe& ausgabe, int faeden)
+Sucher::Sucher(Suchausgabe& ausgabe, int faeden, long long ab)
     : ausgabe_(ausgabe),
       faeden_(std::max(1, faeden)),
-      wurzel_(faeden_, vorlaufJeFaden, 0),
-      antworten_(faeden_, vorlaufUntenJeFaden, Baumsuche::teilTiefe),
+      wurzel_(faeden_, ab, vorlaufJeFaden, 0),
+      antworten_(faeden_, ab, vorlaufUntenJeFaden, Baumsuche::teilTiefe),
       pool_(*this)
 {
     plaetze_.push_back(std::make_unique<Arbeitsplatz>(*this, Zugplan::sucher));
@@ -240,8 +240,9 @@ void Sucher::warte(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
 
 // A root move's position, after one of its replies was searched below. The
 // replies after that one are shared when the move's window is final (it is
-// the first move not taken over), it has valued `untenAb` positions, no
-// other replies are shared, and there are helpers. Those that lead to leaves
+// the first move not taken over), it has valued `untenAb` positions and the
+// whole search, with it, `helferAb`, no other replies are shared, and there
+// are helpers. Those that lead to leaves
 // are valued at once (no window changes their value), the others go to
 // whoever is free, and the thread that searches the move takes them over in
 // list order. False when they are not shared: the loop goes on alone.
@@ -251,7 +252,7 @@ bool Sucher::teileAntworten(int wer, Baumsuche::Stellungsschleife& schleife, int
     if (lauf.knoten < untenAb) return false;
     std::unique_lock sperre = pool_.sperre();
     GeteilteStellung& s = antworten_;
-    if (s.belegt || !helferDa(sperre)) return false;
+    if (s.belegt || !wurzel_.plan.gross(lauf.knoten) || !helferDa(sperre)) return false;
     const Zugplan::Auftrag& wurzelzug = *wurzel_.platz(wer).auftrag;
     if (wurzelzug.kind != wurzel_.plan.erstes() || wurzel_.plan.stand(wurzelzug.kind) != Zugplan::Stand::laeuft)
         return false;

@@ -61,7 +61,8 @@ class Aufzeichnung;
 class Sucher final : private Faedenpool::Arbeit {
 public:
     // Every search writes to `ausgabe`, with the trace when it takes one.
-    explicit Sucher(Suchausgabe& ausgabe, int faeden = standardFaeden());
+    // Helpers join a search once it has grown to `ab` positions.
+    explicit Sucher(Suchausgabe& ausgabe, int faeden = standardFaeden(), long long ab = helferAb);
     ~Sucher();
     Sucher(const Sucher&) = delete;
     Sucher& operator=(const Sucher&) = delete;
@@ -96,7 +97,7 @@ private:
     // is onto the position's output; every thread may search moves further
     // on into the position's recordings.
     struct GeteilteStellung {
-        GeteilteStellung(int faeden, int vorlaufJeFaden, int tiefe);
+        GeteilteStellung(int faeden, long long ab, int vorlaufJeFaden, int tiefe);
         // A thread's order from the plan, and the flag that calls it off.
         struct Auftragsplatz {
             std::optional<Zugplan::Auftrag> auftrag;

@@ -7,7 +7,7 @@
 
 namespace wabe {
 
-Zugplan::Zugplan(int faeden) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
+Zugplan::Zugplan(int faeden, long long ab) : ab_(ab) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
 
 void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
 {
@@ -43,7 +43,7 @@ void Zugplan::setzeFest(int j, int wert)
     k.platz = -1;
 }
 
-bool Zugplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
+bool Zugplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gross(0); }
 
 void Zugplan::mitHelfern(int plaetze)
 {

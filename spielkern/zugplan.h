@@ -21,20 +21,22 @@
 namespace wabe {
 
 // A search that grows past this many positions is shared with helpers from
-// its next root move on. Waking a sleeping helper takes some 15-50 us here.
-// Measured on 2 cores with `partie w|f anormal 200` (wall time against one
-// thread) and the bench positions, with an engine valuing 10-15 million
-// positions per second: from 1000 on, w 0.70, f 0.74, but two middle games
-// up to 6 % slower; 2000: w 0.70, f 0.80, none slower beyond the noise
-// (2 %); 4000: w 0.77, f 0.83; 8000 and more gain little. With the engine
-// at 25-40 million per second: 2000 gives w 0.84-0.87, f 0.93-0.96, and no
-// threshold from 500 to 16000 does better on f (most of an f search is now
-// its first root move, which a root split cannot share).
-inline constexpr long long helferAb = 2000;
+// its next root move on, and only then may the root move whose turn it is
+// share its replies: some 5 ms of one thread's work at the 19 million
+// positions per second of the worst-case set, where a person could begin to
+// notice the wait. Below it, helpers cost CPU that nobody waits for: a
+// normal game's replies are a few thousand to 50000 positions. Measured on
+// 2 cores against one thread: `partie w|f anormal 200`, a `cc` game's first
+// 3 MB and 2000 suggestions start no helper (CPU 1.00; with 2000, as
+// before, `partie` took 1.32 (w) / 1.42 (f) and the `cc` game 1.42 / 1.59
+// the CPU of one thread). Against 2000, side by side and best of several
+// runs on a busy machine, the worst-case set's wall time on two cores came
+// out at 0.96 (w) / 0.93 (f), the climbed boards' at 0.90 / 1.03.
+inline constexpr long long helferAb = 100000;
 // The root move whose turn it is shares its replies once it has valued this
-// many positions, after a reply searched below. Measured on 2 cores: 500,
-// 2000 and 8000 came out alike on the climbed boards and the worst-case
-// set; a normal game rarely gets there.
+// many positions, after a reply searched below (and the search `helferAb`).
+// Measured on 2 cores with `helferAb` at 2000: 500, 2000 and 8000 came out
+// alike on the climbed boards and the worst-case set.
 inline constexpr long long untenAb = 2000;
 // How far past the first shared reply not taken over each thread may search
 // ahead (replies that lead to leaves count too, though nobody searches them).
@@ -79,8 +81,9 @@ public:
     // straight onto the output.
     static constexpr int sucher = 0;
 
-    // For searches by at most `faeden` threads.
-    explicit Zugplan(int faeden);
+    // For searches by at most `faeden` threads, which helpers join once they
+    // have grown to `ab` positions.
+    explicit Zugplan(int faeden, long long ab = helferAb);
 
     // A new search over these moves of `seite`, by at most `faeden` threads
     // (those there are, or may be started), owned by the searching thread.
@@ -93,10 +96,13 @@ public:
     // Child j's value is known without a search and is the same in every
     // window (a leaf): it is done, and nobody searches it.
     void setzeFest(int j, int wert);
-    // Whether the helpers are to join now: the search has valued `helferAb`
+    // Whether the helpers are to join now: the search has valued `ab`
     // positions (taken over, and the root), more than one thread may search,
     // and they have not joined yet.
     [[nodiscard]] bool helferDazu() const;
+    // Whether the search has grown to `ab` positions, those taken over and
+    // the root and `dazu` more: so big that a person could wait for it.
+    [[nodiscard]] bool gross(long long dazu) const { return gesucht_ + dazu >= ab_; }
     // They join, with `plaetze` recordings to search ahead into (0: none
     // could be had, the search goes on alone). The reach, from the first
     // child not taken over, is as many children as there are recordings,
@@ -189,6 +195,7 @@ private:
     void pruefe();
     void verwirf(Kind& k);
 
+    const long long ab_;
     std::vector<Kind> kinder_;  // as many as the most moves a search had
     std::span<const Zug> zuege_;
     Schleife schleife_{Seite::we, alphaStart, betaStart};
