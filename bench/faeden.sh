@@ -3,8 +3,10 @@
 # SPDX-FileCopyrightText: 2026 the wabe3 authors
 # One thread against the default (as many as the program takes here), on
 # the same build, alternating in one run: a normal game of 200 plies on
-# each board, 2000 suggestions at the start, the worst-case set, and one
-# reply on a board full of queens set up in placement mode. For each, the
+# each board, 2000 suggestions at the start (where no helper should join:
+# CPU as one thread's), the worst-case set, the climbed boards, and one
+# reply on a board full of queens set up in placement mode (where a person
+# waits, and the second core should shorten the wait). For each, the
 # best wall time and CPU time (user + system) of the rounds, and the ratios.
 # Run bench/kerne.sh first: on cores of unequal speed, no ratio of wall
 # times can go below what it prints.
@@ -42,6 +44,8 @@ aufgaben=(
     "2000 suggestions f|$werkzeuge/spiel_f @ noansi|$arbeit/vorschlaege"
     "worst-case set w|$werkzeuge/signatur_w schwer @|/dev/null"
     "worst-case set f|$werkzeuge/signatur_f schwer @|/dev/null"
+    "climbed boards w|$werkzeuge/signatur_w geklettert @|/dev/null"
+    "climbed boards f|$werkzeuge/signatur_f geklettert @|/dev/null"
     "queens placed w|$werkzeuge/spiel_w @ a0 x noansi|$arbeit/voll_w"
     "queens placed f|$werkzeuge/spiel_f @ a0 x noansi|$arbeit/voll_f"
 )

@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     if (sucher.verworfen() > 0)
         std::printf("%lld positions searched ahead and thrown away (%.1f %% more work)\n", sucher.verworfen(),
                     100.0 * static_cast<double>(sucher.verworfen()) / static_cast<double>(gesamt));
-    if (sucher.geteilteKnoten() > 0)
+    if (sucher.geteilteStellungen() > 0)
         std::printf("%lld positions below the root shared their replies; %lld positions of those thrown away\n",
-                    sucher.geteilteKnoten(), sucher.untenVerworfen());
+                    sucher.geteilteStellungen(), sucher.untenVerworfen());
     std::printf("Bench: %lld\n", gesamt);
 }

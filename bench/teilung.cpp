@@ -215,7 +215,7 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
     while (!plan.helferDazu())
         if (sucheAllein()) return {jetzt, 0};
 
-    plan.teile(vorlaufJeFaden * p);
+    plan.mitHelfern(vorlaufJeFaden * p);
     std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
     long long untenVerworfen = 0;
     for (;;) {

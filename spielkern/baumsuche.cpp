@@ -83,7 +83,7 @@ Ergebnis Baumsuche::minimax(Lauf& lauf, const Brett& brett, Seite seite, int alp
         return minimaxliste(lauf, brett, seite, zuege, alpha, beta, tiefe);
     }
     Zugfolge folge(brett, seite);
-    Knotenschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
+    Stellungsschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     int i = 0;
     for (int f = 0; f < brett.anzahl; ++f) {
         const int anzahl = folge.schreibeZuege(f, zuege.zuege.data());
@@ -111,7 +111,7 @@ Ergebnis Baumsuche::minimaxliste(Lauf& lauf, const Brett& brett, Seite seite, co
     if (zuege.empty()) return {Zug{}, ohneZug(lauf.ausgabe, brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
     lauf.ausgabe.fortschritt(seite, tiefe);
     if (lauf.spur) lauf.ausgabe.dbgliste(seite, zuege, tiefe);
-    Knotenschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
+    Stellungsschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     for (int i = 0; i < zuege.anzahl; ++i)
         if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(i)], i, zuege.anzahl)) break;
     const Ergebnis e = schleife.ergebnis();
@@ -121,8 +121,8 @@ Ergebnis Baumsuche::minimaxliste(Lauf& lauf, const Brett& brett, Seite seite, co
 
 // The moves in list order, each child with the window current when its move
 // comes up. Leaves are valued from what the position shares with them.
-Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha,
-                                          int beta, int tiefe)
+Baumsuche::Stellungsschleife::Stellungsschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha,
+                                                int beta, int tiefe)
     : baum_(baum),
       lauf_(lauf),
       brett_(brett),
@@ -138,10 +138,10 @@ Baumsuche::Knotenschleife::Knotenschleife(Baumsuche& baum, Lauf& lauf, const Bre
     if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
 }
 
-// The search's inner loop: it spells out what `suche` and `nimmWert` do
-// rather than calling them. Through them it took 1-2 % more instructions on
-// the worst-case set (the compiler inlines differently).
-bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
+// The search's inner loop: one function, with what a leaf and a child each
+// need spelled out in it. Through helper functions it took 1-2 % more
+// instructions on the worst-case set (the compiler inlines differently).
+bool Baumsuche::Stellungsschleife::nimm(Zug m, int i, int anzahl)
 {
     const Seite seite = schleife_.seite;
     const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
@@ -172,37 +172,16 @@ bool Baumsuche::Knotenschleife::nimm(Zug m, int i, int anzahl)
 // Through the loop's own step, on a loop of its own without trace that
 // takes each move as its first: the leaf value comes from the one place
 // the search values leaves, and what the compiler inlines there stays.
-void Baumsuche::Knotenschleife::blattwerte(std::span<const Zug> zuege, int* ziel)
+void Baumsuche::Stellungsschleife::blattwerte(std::span<const Zug> zuege, int* ziel)
 {
     KeineAusgabe still;
     Lauf lauf(still);
-    Knotenschleife probe(baum_, lauf, brett_, schleife_.seite, alphaStart, betaStart, tiefe_);
+    Stellungsschleife probe(baum_, lauf, brett_, schleife_.seite, alphaStart, betaStart, tiefe_);
     for (const Zug m : zuege) {
         assert(fuehrtZumBlatt(m));
         (void)probe.nimm(m, 0, 2);
         *ziel++ = probe.ergebnis().wert;
     }
-}
-
-int Baumsuche::Knotenschleife::suche(Zug m)
-{
-    const Brett& kind = baum_.zieheNach(tiefe_, brett_, m);
-    if (lauf_.spur) lauf_.ausgabe.dbgzug(schleife_.seite, m, tiefe_);
-    return baum_.minimax(lauf_, kind, gegner(schleife_.seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
-}
-
-bool Baumsuche::Knotenschleife::nimmWert(Zug m, int i, int anzahl, int w)
-{
-    if (fuehrtZumBlatt(m)) {
-        ++lauf_.knoten;
-        if (lauf_.spur) {
-            lauf_.ausgabe.dbgzug(schleife_.seite, m, tiefe_);
-            lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
-        }
-    }
-    const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
-    if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
-    return Fensterbuch::endet(schritt);
 }
 
 Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)

@@ -61,19 +61,19 @@ public:
     [[nodiscard]] Zugliste& liste(int tiefe) { return (*listen_)[static_cast<std::size_t>(tiefe)]; }
 
     // Child `m` of the position `oben` at `tiefe` (`seite` to move there),
-    // reached by a capture and expanded, searched on its own: what a thread
-    // that shares that position's moves searches. Nothing is written for the
-    // move itself.
+    // expanded and searched on its own: what a thread searches of a position
+    // whose moves are shared, the root's or a root move's. Nothing is written
+    // for the move itself.
     Ergebnis kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
 
-    class Knotenschleife;
+    class Stellungsschleife;
     // What may take over the rest of a position's loop at `teilTiefe`, after
     // each of its moves that was searched below: the searcher that shares
-    // that position's moves with helpers. True when it did, and the loop is
-    // done.
+    // that position's moves with helpers. True when it did: the loop is done,
+    // with the result the sharing gave it (`nimmErgebnis`).
     class Teiler {
     public:
-        virtual bool teile(Knotenschleife& schleife, int naechstes) = 0;
+        virtual bool teile(Stellungsschleife& schleife, int naechstes) = 0;
 
     protected:
         ~Teiler() = default;
@@ -85,10 +85,10 @@ public:
 
     // One expanded position's loop over its moves: the child or leaf of each
     // move, then the bookkeeping of `Fensterbuch`. A loop whose moves are
-    // shared takes some of them with values found elsewhere.
-    class Knotenschleife {
+    // shared leaves the rest of them to its `Teiler`.
+    class Stellungsschleife {
     public:
-        Knotenschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
+        Stellungsschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
         // Move `i` of `anzahl`; true when the loop ends with it.
         bool nimm(Zug m, int i, int anzahl);
         // Whether move `m` leads to a leaf.
@@ -96,12 +96,6 @@ public:
         // The values of the leaves these moves lead to, into `ziel`, without
         // a word of trace.
         void blattwerte(std::span<const Zug> zuege, int* ziel);
-        // The search of the child move `m` leads to, with its trace: its
-        // value (meaningless when the search was called off).
-        int suche(Zug m);
-        // Takes move `i` of `anzahl` with the value `w` its child or leaf was
-        // given (a leaf's trace comes here); true when the loop ends with it.
-        bool nimmWert(Zug m, int i, int anzahl, int w);
         // Whether move `m`, not the first, leads to a leaf that can neither
         // become the best nor cut off, whatever its exact value. A leaf's
         // mobility counts against the side that moved into it, so its value
@@ -124,7 +118,8 @@ public:
         [[nodiscard]] Lauf& lauf() const { return lauf_; }
         [[nodiscard]] const Brett& brett() const { return brett_; }
         [[nodiscard]] Zugliste& liste() const { return baum_.liste(tiefe_); }
-        [[nodiscard]] const Baumsuche& baum() const { return baum_; }
+        // The loop's moves were taken over elsewhere, to this result.
+        void nimmErgebnis(Ergebnis e) { schleife_.bester = e; }
 
     private:
         // Whether a move onto a field holding `opfer` leads to a leaf:

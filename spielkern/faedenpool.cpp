@@ -11,13 +11,15 @@ namespace wabe {
 int Faedenpool::starte(int ziel)
 {
     try {
-        arbeiter_.reserve(static_cast<std::size_t>(ziel));
+        {
+            const std::lock_guard gesperrt(m_);  // the workers running read the list's size
+            arbeiter_.reserve(static_cast<std::size_t>(ziel));
+        }
         while (anzahl() < ziel) {
             auto a = std::make_unique<Arbeiter>(*this, anzahl() + 1);
             if (!a->faden.starte(&Faedenpool::lauf, a.get())) break;
-            arbeiter_.push_back(std::move(a));  // room was reserved: this cannot fail
             const std::lock_guard gesperrt(m_);
-            ++laufend_;
+            arbeiter_.push_back(std::move(a));  // room was reserved: this cannot fail
         }
     } catch (const std::bad_alloc&) {
     }
@@ -53,7 +55,7 @@ void Faedenpool::warte(std::unique_lock<std::mutex>& sperre)
 
 void Faedenpool::warteAufRuhe(std::unique_lock<std::mutex>& sperre)
 {
-    while (schlafend_ < laufend_) warte(sperre);
+    while (schlafend_ < anzahl()) warte(sperre);
 }
 
 void Faedenpool::lauf(void* arbeiter)
@@ -69,7 +71,7 @@ void Faedenpool::leerlauf(int wer)
     std::unique_lock sperre(m_);
     for (;;) {
         while (!ende_ && !arbeit_.hole(wer)) {
-            if (++schlafend_ == laufend_) weckeEigner();
+            if (++schlafend_ == anzahl()) weckeEigner();
             arbeiterWecker_.wait(sperre);
             --schlafend_;
         }

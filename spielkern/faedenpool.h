@@ -41,7 +41,8 @@ public:
     int starte(int ziel);
     // Every worker finishes its piece and ends. Called without the lock.
     void stoppe();
-    // The workers started so far.
+    // The workers started so far: read with the lock held, or by the owner,
+    // who alone starts them.
     [[nodiscard]] int anzahl() const { return static_cast<int>(arbeiter_.size()); }
 
     [[nodiscard]] std::unique_lock<std::mutex> sperre() { return std::unique_lock(m_); }
@@ -71,11 +72,11 @@ private:
     std::mutex m_;
     std::condition_variable arbeiterWecker_;  // workers sleep here
     std::condition_variable eignerWecker_;    // the owner sleeps here
-    int laufend_ = 0;                         // workers started, under the lock
     int schlafend_ = 0;
     bool eignerWartet_ = false;
     bool ende_ = false;
-    std::vector<std::unique_ptr<Arbeiter>> arbeiter_;  // only the owner changes it
+    // Grows only in `starte`, by the owner, with the lock held.
+    std::vector<std::unique_ptr<Arbeiter>> arbeiter_;
 };
 
 }  // namespace wabe

@@ -24,28 +24,41 @@ constexpr std::size_t aufzeichnungsBytes = 64 * 1024;
 }  // namespace
 
 // Who touches what, and when:
-// - The plans, the root (`brett_`, `seite_`), the shared replies' position
-//   (`imKnoten_`, `knotenbrett_`, `knotenseite_`) and a workplace's orders
-//   are touched only with the pool's lock held, by every thread; the
-//   searching thread holds it whenever it does not search or play back.
-//   The position below the root lives on the searching thread's stack
-//   until every search of its replies has stopped (`schliesseKnoten`).
-// - A workplace's tree search, value and count belong to its thread.
-// - A recording is written only by the thread its child was handed to,
-//   while that child runs, and read only by the searching thread, playing
-//   it back while the child is done and first; the plan hands the recording
-//   out again only after that (see `Zugplan::teile`), and the lock orders
+// - A shared position's plan, whether it is shared (`belegt`), its owner,
+//   its position (`brett`, `seite`, `lauf`) and each thread's order in it,
+//   and the count of the pool's helpers, are touched only with the pool's
+//   lock held, by every thread; the owner holds it whenever it does not
+//   search or play back. Two reads need no lock: a thread reads its own
+//   order while it searches it, and the position it searches, which stays
+//   as it is until every search the plan handed out has stopped
+//   (`schliesse`); the board below the root lives on its owner's stack
+//   until then.
+// - A workplace's tree search, value and count belong to its thread; the
+//   owner's `lauf` to the owner (another thread reads only its call-off
+//   flag).
+// - A recording is written only by the thread its move was handed to,
+//   while that search runs, and read only by the owner, playing it back
+//   while the move is done and first; the plan hands the recording out
+//   again only after that (see `Zugplan::mitHelfern`), and the lock orders
 //   the one after the other.
 // - The root's move list is written by the searching thread before the
 //   search begins, while every helper rests, and read under the lock.
-// A thread holds at most one order of each plan: a root move and, below
-// it, one of its own shared replies; or a reply of another's.
-struct Sucher::Arbeitsplatz {
+// A thread holds at most one order of each shared position: a root move
+// and, below it, one of its own shared replies; or a reply of another's.
+struct Sucher::Arbeitsplatz final : Baumsuche::Teiler {
+    Arbeitsplatz(Sucher& s, int nummer) : sucher(s), wer(nummer)
+    {
+        if (s.faeden_ > 1) baum.teileMit(this);
+    }
+    bool teile(Baumsuche::Stellungsschleife& schleife, int naechstes) override
+    {
+        return sucher.teileAntworten(wer, schleife, naechstes);
+    }
+
+    Sucher& sucher;
+    const int wer;  // the thread's number
     Baumsuche baum;
-    std::atomic<bool> abbruch{false};       // of its search of a root move
-    std::atomic<bool> abbruchUnten{false};  // of its search of a reply
-    std::optional<Zugplan::Auftrag> auftrag;
-    std::optional<Zugplan::Auftrag> auftragUnten;
+    GeteilteStellung* geholt = nullptr;  // a helper's: whose order `hole` gave it
     int wert = 0;
     long long knoten = 0;
 };
@@ -59,10 +72,22 @@ struct Sucher::Blaetter {
     std::array<int, maxZuege> werte{};
 };
 
-Sucher::Sucher(Suchausgabe& ausgabe, int faeden)
-    : ausgabe_(ausgabe), faeden_(std::max(1, faeden)), plan_(faeden_), knotenplan_(faeden_), pool_(*this)
+Sucher::GeteilteStellung::GeteilteStellung(int faeden, long long ab, int vorlauf, int t)
+    : plan(faeden, ab),
+      vorlaufJeFaden(vorlauf),
+      tiefe(t),
+      auftraege(std::make_unique<Auftragsplatz[]>(static_cast<std::size_t>(faeden)))
 {
-    plaetze_.push_back(std::make_unique<Arbeitsplatz>());
+}
+
+Sucher::Sucher(Suchausgabe& ausgabe, int faeden, long long ab)
+    : ausgabe_(ausgabe),
+      faeden_(std::max(1, faeden)),
+      wurzel_(faeden_, ab, vorlaufJeFaden, 0),
+      antworten_(faeden_, ab, vorlaufUntenJeFaden, Baumsuche::teilTiefe),
+      pool_(*this)
+{
+    plaetze_.push_back(std::make_unique<Arbeitsplatz>(*this, Zugplan::sucher));
 }
 
 Sucher::~Sucher() { pool_.stoppe(); }
@@ -70,162 +95,169 @@ Sucher::~Sucher() { pool_.stoppe(); }
 Suchergebnis Sucher::computerzug(const Brett& brett, Seite seite)
 {
     ++knoten_;
-    Zugliste& liste = plaetze_[Zugplan::sucher]->baum.liste(0);
+    Zugliste& liste = arbeitsplatz(Zugplan::sucher).baum.liste(0);
     erlaubterzug(brett, seite, liste);
     const Zugliste& zuege = liste;
     if (zuege.empty()) return Baumsuche::ohneZug(ausgabe_, brett, seite, 0);
     ausgabe_.fortschritt(seite, 0);
     if (ausgabe_.spur()) ausgabe_.dbgliste(seite, zuege, 0);
+    Baumsuche::Lauf lauf(ausgabe_);
     std::unique_lock sperre = pool_.sperre();
-    brett_ = &brett;
-    seite_ = seite;
-    plan_.beginne(seite, zuege, helferVersucht_ ? gestartet() : faeden_);
+    wurzel_.brett = &brett;
+    wurzel_.seite = seite;
+    wurzel_.lauf = &lauf;
+    wurzel_.plan.beginne(seite, zuege, helferVersucht_ ? gestartet() : faeden_);
     try {
-        wurzelschleife(sperre);
+        eignerschleife(wurzel_, sperre);
     } catch (...) {
         beende(sperre);
         throw;
     }
     beende(sperre);
-    assert(plan_.laufend() == 0);
-    const Ergebnis bester = plan_.schleife().bester;
+    assert(wurzel_.plan.laufend() == 0);
+    const Ergebnis bester = wurzel_.plan.schleife().bester;
     sperre.unlock();
+    knoten_ += lauf.knoten;
     if (ausgabe_.spur()) ausgabe_.dbgbester(seite, bester.zug, bester.wert, 0);
     return Computerzug{bester.zug.von, bester.zug.nach, bester.wert};
 }
 
-// The searching thread's one loop, with helpers or without: it takes over
-// what is done, in list order; else it searches what the plan hands it (the
-// move whose turn it is straight onto the output, or one further on into a
-// recording as a helper does); else it sleeps until a helper's report wakes
-// it.
-void Sucher::wurzelschleife(std::unique_lock<std::mutex>& sperre)
+// The one loop of a shared position, its owner's, at the root and below it:
+// it takes over what is done, in list order; else it searches what the
+// plans hand it (the move whose turn it is straight onto the position's own
+// output, a move further on into a recording as a helper does, or a reply
+// that another thread shares); else it sleeps until a report wakes it. It
+// ends with the position's loop, or when the owner's search of the position
+// is called off.
+void Sucher::eignerschleife(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
 {
-    for (;;) {
-        if (plan_.helferDazu()) rufeHelfer(sperre);
-        if (plan_.uebernehmbar()) {
-            if (uebernimm(sperre)) return;
-        } else if (hole(Zugplan::sucher)) {
+    while (!s.lauf->abgebrochen()) {
+        if (s.plan.helferDazu()) rufeHelfer(s, sperre);
+        if (s.plan.uebernehmbar()) {
+            if (uebernimm(s, sperre)) return;
+        } else if (GeteilteStellung* g = hole(s.eigner, s)) {
             sperre.unlock();
-            tue(Zugplan::sucher);
+            tue(*g, s.eigner);
             sperre.lock();
-            fertig(Zugplan::sucher);
+            fertig(*g, s.eigner);
         } else {
-            pool_.warte(sperre);
+            warte(s, sperre);
         }
     }
 }
 
 // The first move not taken over: what its search wrote, played back unless
-// it went onto the output already, then its step in the root's loop. True
-// when the loop ends with it.
-bool Sucher::uebernimm(std::unique_lock<std::mutex>& sperre)
+// it went onto the output already (a leaf's trace is its value), then its
+// step in the position's loop. True when the loop ends with it.
+bool Sucher::uebernimm(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
 {
-    const Zugplan::Uebernahme u = plan_.uebernahme();
-    if (u.platz >= 0) {
+    const Zugplan::Uebernahme u = s.plan.uebernahme();
+    Baumsuche::Lauf& lauf = *s.lauf;
+    if (u.platz >= 0 || (u.fest && lauf.spur)) {
         sperre.unlock();
-        if (ausgabe_.spur()) ausgabe_.dbgzug(seite_, u.zug, 0);
-        aufzeichnungen_[static_cast<std::size_t>(u.platz)]->abspielen(ausgabe_);
+        if (lauf.spur) lauf.ausgabe.dbgzug(s.seite, u.zug, s.tiefe);
+        if (u.platz >= 0) s.aufzeichnung(u.platz).abspielen(lauf.ausgabe);
+        else lauf.ausgabe.dbgwert("wert", u.wert, s.tiefe + 1);
         sperre.lock();
     }
-    knoten_ += u.knoten;
-    const Fensterbuch::Schritt schritt = plan_.uebernimm();
-    if (ausgabe_.spur()) plan_.schleife().schreibe(ausgabe_, schritt, u.zug, u.wert, 0);
+    lauf.knoten += u.fest ? 1 : u.knoten;
+    const Fensterbuch::Schritt schritt = s.plan.uebernimm();
+    if (lauf.spur) s.plan.schleife().schreibe(lauf.ausgabe, schritt, u.zug, u.wert, s.tiefe);
     if (Fensterbuch::endet(schritt)) return true;
     wecke();  // the reach moved on
     return false;
 }
 
-// A thread takes a shared reply before a root move: that reply is searched
-// for certain once it is in the window, a root move only if no move before
-// it changes the window. The call-off flag is cleared here, under the lock:
-// a call-off that comes after it must not be lost.
-bool Sucher::hole(int wer) { return (imKnoten_ && wer != knotenEigner_ && vergib(wer, true)) || vergib(wer, false); }
-
-// The shared replies' plan knows the thread that owns them as its searching
-// thread, 0, and that one by the owner's number: the two swap.
-int Sucher::knotenId(int wer) const
+// A helper looks for work in the root's plan, and below it.
+bool Sucher::hole(int wer)
 {
-    return wer == knotenEigner_ ? Zugplan::sucher : wer == Zugplan::sucher ? knotenEigner_ : wer;
+    Arbeitsplatz& p = arbeitsplatz(wer);
+    p.geholt = hole(wer, wurzel_);
+    return p.geholt != nullptr;
 }
 
-bool Sucher::vergib(int wer, bool unten)
+void Sucher::tue(int wer) { tue(*arbeitsplatz(wer).geholt, wer); }
+
+void Sucher::fertig(int wer) { fertig(*arbeitsplatz(wer).geholt, wer); }
+
+// A thread takes a reply another thread shares before a move of `s`: that
+// reply is searched for certain once it is in the window, a root move only
+// if no move before it changes the window.
+Sucher::GeteilteStellung* Sucher::hole(int wer, GeteilteStellung& s)
 {
-    const std::optional<Zugplan::Auftrag> auftrag = unten ? knotenplan_.naechstes(knotenId(wer)) : plan_.naechstes(wer);
+    if (antworten_.eigner != wer && vergib(antworten_, wer)) return &antworten_;
+    return vergib(s, wer) ? &s : nullptr;
+}
+
+// The call-off flag is cleared here, under the lock: a call-off that comes
+// after it must not be lost.
+bool Sucher::vergib(GeteilteStellung& s, int wer)
+{
+    const std::optional<Zugplan::Auftrag> auftrag = s.plan.naechstes(wer);
     if (!auftrag) return false;
-    Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
-    (unten ? p.auftragUnten : p.auftrag) = auftrag;
-    std::atomic<bool>& abbruch = unten ? p.abbruchUnten : p.abbruch;
-    abbruch.store(false, std::memory_order_relaxed);
-    if (!auftrag->direkt()) aufzeichnung(unten, auftrag->platz).beginne(&abbruch);
+    GeteilteStellung::Auftragsplatz& o = s.platz(wer);
+    o.auftrag = auftrag;
+    o.abbruch.store(false, std::memory_order_relaxed);
+    if (!auftrag->direkt()) s.aufzeichnung(auftrag->platz).beginne(&o.abbruch);
     wecke();  // there may be more for the others
     return true;
 }
 
-Aufzeichnung& Sucher::aufzeichnung(bool unten, int platz)
+// A move of a shared position searched: the one whose turn it is by the
+// owner, onto the position's own output and stopped only with the owner's
+// search; any other into a recording. A root move's search offers its
+// replies to share (`teileAntworten`).
+void Sucher::tue(GeteilteStellung& s, int wer)
 {
-    return *(unten ? knotenaufzeichnungen_ : aufzeichnungen_)[static_cast<std::size_t>(platz)];
-}
-
-// A shared reply is searched into a recording (the one whose turn it is
-// never comes here: the owner searches it in its loop over them); a root
-// move onto the output or into a recording, offering its replies to share.
-void Sucher::tue(int wer)
-{
-    Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
-    if (p.auftragUnten) {
-        const Zugplan::Auftrag& a = *p.auftragUnten;
-        assert(!a.direkt());
-        Baumsuche::Lauf lauf(aufzeichnung(true, a.platz), p.abbruchUnten);
-        p.wert = p.baum.kind(lauf, *knotenbrett_, knotenseite_, a.zug, a.fenster.alpha, a.fenster.beta, 1).wert;
-        p.knoten = lauf.knoten;
-        return;
-    }
-    const Zugplan::Auftrag& a = *p.auftrag;
-    Suchausgabe& ziel = a.direkt() ? ausgabe_ : static_cast<Suchausgabe&>(aufzeichnung(false, a.platz));
-    if (a.direkt() && ausgabe_.spur()) ausgabe_.dbgzug(seite_, a.zug, 0);
-    Brett kind;
-    (void)ziehe(*brett_, a.zug, kind);
-    Baumsuche::Lauf lauf(ziel, p.abbruch);
-    p.baum.teileMit(faeden_ > 1 ? this : nullptr);
-    p.wert = p.baum.minimax(lauf, kind, gegner(seite_), a.fenster.alpha, a.fenster.beta, 1).wert;
-    p.baum.teileMit(nullptr);
+    Arbeitsplatz& p = arbeitsplatz(wer);
+    GeteilteStellung::Auftragsplatz& o = s.platz(wer);
+    const Zugplan::Auftrag& a = *o.auftrag;
+    Suchausgabe& ziel = a.direkt() ? s.lauf->ausgabe : static_cast<Suchausgabe&>(s.aufzeichnung(a.platz));
+    if (a.direkt() && s.lauf->spur) ziel.dbgzug(s.seite, a.zug, s.tiefe);
+    Baumsuche::Lauf lauf(ziel, a.direkt() ? s.lauf->abbruch : o.abbruch);
+    p.wert = p.baum.kind(lauf, *s.brett, s.seite, a.zug, a.fenster.alpha, a.fenster.beta, s.tiefe).wert;
     p.knoten = lauf.knoten;
 }
 
-void Sucher::fertig(int wer)
+void Sucher::fertig(GeteilteStellung& s, int wer)
 {
-    Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
-    const bool unten = p.auftragUnten.has_value();
-    std::optional<Zugplan::Auftrag>& auftrag = unten ? p.auftragUnten : p.auftrag;
-    const Zugplan::Auftrag a = *auftrag;
-    auftrag.reset();
-    Zugplan& plan = unten ? knotenplan_ : plan_;
-    if (!a.direkt() && aufzeichnung(unten, a.platz).uebergelaufen()) plan.zuGross(a.kind, p.knoten);
-    else if ((unten ? p.abbruchUnten : p.abbruch).load(std::memory_order_relaxed)) plan.gestoppt(a.kind, p.knoten);
-    else plan.beendet(a.kind, p.wert, p.knoten);
+    const Arbeitsplatz& p = arbeitsplatz(wer);
+    GeteilteStellung::Auftragsplatz& o = s.platz(wer);
+    const Zugplan::Auftrag a = *o.auftrag;
+    o.auftrag.reset();
+    if (!a.direkt() && s.aufzeichnung(a.platz).uebergelaufen()) s.plan.zuGross(a.kind, p.knoten);
+    else if (o.abbruch.load(std::memory_order_relaxed)) s.plan.gestoppt(a.kind, p.knoten);
+    else s.plan.beendet(a.kind, p.wert, p.knoten);
     wecke();
+}
+
+void Sucher::warte(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
+{
+    s.eignerWartet = true;
+    s.wecker.wait(sperre);
+    s.eignerWartet = false;
 }
 
 // A root move's position, after one of its replies was searched below. The
 // replies after that one are shared when the move's window is final (it is
-// the first move not taken over), it has valued `untenAb` positions, no
-// other replies are shared, and there are helpers. Those that lead to leaves
+// the first move not taken over), it has valued `untenAb` positions and the
+// whole search, with it, `helferAb`, no other replies are shared, and there
+// are helpers. Those that lead to leaves
 // are valued at once (no window changes their value), the others go to
 // whoever is free, and the thread that searches the move takes them over in
 // list order. False when they are not shared: the loop goes on alone.
-bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
+bool Sucher::teileAntworten(int wer, Baumsuche::Stellungsschleife& schleife, int erstes)
 {
     Baumsuche::Lauf& lauf = schleife.lauf();
     if (lauf.knoten < untenAb) return false;
     std::unique_lock sperre = pool_.sperre();
-    if (imKnoten_ || !helferDa(sperre)) return false;
-    int wer = 0;
-    while (&plaetze_[static_cast<std::size_t>(wer)]->baum != &schleife.baum()) ++wer;
-    Arbeitsplatz& p = *plaetze_[static_cast<std::size_t>(wer)];
-    if (p.auftrag->kind != plan_.erstes() || plan_.stand(p.auftrag->kind) != Zugplan::Stand::laeuft) return false;
-    knotenEigner_ = wer;
-    imKnoten_ = true;  // no other thread shares, and nobody takes a reply before `teile` below
+    GeteilteStellung& s = antworten_;
+    if (s.belegt || !wurzel_.plan.gross(lauf.knoten) || !helferDa(sperre)) return false;
+    const Zugplan::Auftrag& wurzelzug = *wurzel_.platz(wer).auftrag;
+    if (wurzelzug.kind != wurzel_.plan.erstes() || wurzel_.plan.stand(wurzelzug.kind) != Zugplan::Stand::laeuft)
+        return false;
+    s.belegt = true;  // no other thread shares, and nobody takes a reply before the plan begins below
+    s.eigner = wer;
     sperre.unlock();
     // Without the trace the loop may have generated only the first pieces'
     // moves, into the same list: all of them now, in the same order.
@@ -234,7 +266,7 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
     erlaubterzug(brett, schleife.schleife().seite, zuege);
     if (erstes >= zuege.anzahl) {
         sperre.lock();
-        imKnoten_ = false;
+        s.belegt = false;
         return false;
     }
     Blaetter& blaetter = *blaetter_;
@@ -244,124 +276,83 @@ bool Sucher::teile(Baumsuche::Knotenschleife& schleife, int erstes)
             blaetter.zuege.add(zuege.zuege[static_cast<std::size_t>(j)]);
     schleife.blattwerte(std::as_const(blaetter.zuege), blaetter.werte.data());
     sperre.lock();
-    knotenplan_.beginne(schleife.schleife(), std::as_const(zuege), erstes, gestartet());
+    s.plan.beginne(schleife.schleife(), std::as_const(zuege), erstes, gestartet(), wer);
     for (int j = erstes, b = 0; j < zuege.anzahl; ++j)
         if (schleife.fuehrtZumBlatt(zuege.zuege[static_cast<std::size_t>(j)]))
-            knotenplan_.setzeFest(j, blaetter.werte[static_cast<std::size_t>(b++)]);
-    knotenplan_.teile(static_cast<int>(knotenaufzeichnungen_.size()));
-    knotenbrett_ = &brett;
-    knotenseite_ = schleife.schleife().seite;
-    ++geteilteKnoten_;
+            s.plan.setzeFest(j, blaetter.werte[static_cast<std::size_t>(b++)]);
+    s.plan.mitHelfern(static_cast<int>(s.aufzeichnungen.size()));
+    s.brett = &brett;
+    s.seite = schleife.schleife().seite;
+    s.lauf = &lauf;
+    ++geteilteStellungen_;
     // A root move big enough to share is most often one that changes the
     // root's window, and then every move searched ahead of it is dropped
     // when its value comes: their threads come here at once instead. (On
     // the climbed boards, the work thrown away went from 11 % to 4 %.)
-    plan_.rufeVorlaufAb();
+    wurzel_.plan.rufeVorlaufAb();
     wecke();
     try {
-        knotenschleife(sperre, schleife, p);
+        eignerschleife(s, sperre);
     } catch (...) {
-        // Writing ended the program amid the owner's own search of a reply:
-        // that search counts as stopped.
-        if (!sperre.owns_lock()) sperre.lock();
-        if (p.auftragUnten) {
-            knotenplan_.gestoppt(p.auftragUnten->kind, 0);
-            p.auftragUnten.reset();
-        }
-        schliesseKnoten(sperre);
+        schliesse(s, sperre);
         throw;
     }
-    schliesseKnoten(sperre);
+    schliesse(s, sperre);
+    schleife.nimmErgebnis(s.plan.schleife().bester);
     return true;
 }
 
-// The owner's loop over the shared replies, as over the root's moves: it
-// takes over what is done, in list order (a recording played back, a leaf's
-// trace written), searches what the plan hands it (the reply whose turn it
-// is straight into the move's own output), or sleeps. It ends with the
-// loop, or when the root move's search is called off.
-void Sucher::knotenschleife(std::unique_lock<std::mutex>& sperre, Baumsuche::Knotenschleife& schleife, Arbeitsplatz& p)
-{
-    Baumsuche::Lauf& lauf = schleife.lauf();
-    while (!lauf.abgebrochen()) {
-        if (knotenplan_.uebernehmbar()) {
-            const Zugplan::Uebernahme u = knotenplan_.uebernahme();
-            sperre.unlock();
-            if (u.platz >= 0) {
-                if (lauf.spur) lauf.ausgabe.dbgzug(knotenseite_, u.zug, 1);
-                aufzeichnung(true, u.platz).abspielen(lauf.ausgabe);
-                lauf.knoten += u.knoten;
-            }
-            const bool ende = schleife.nimmWert(u.zug, u.kind, knotenplan_.anzahl(), u.wert);
-            sperre.lock();
-            [[maybe_unused]] const Fensterbuch::Schritt schritt = knotenplan_.uebernimm();
-            assert(Fensterbuch::endet(schritt) == ende);
-            if (ende) return;
-            wecke();  // the reach moved on
-        } else if (vergib(knotenEigner_, true)) {
-            const Zugplan::Auftrag a = *p.auftragUnten;
-            sperre.unlock();
-            if (a.direkt()) {
-                p.wert = schleife.suche(a.zug);  // its positions are counted on the way
-                p.knoten = 0;
-            } else {
-                tue(knotenEigner_);
-            }
-            sperre.lock();
-            fertig(knotenEigner_);
-        } else {
-            knotenWecker_.wait(sperre);
-        }
-    }
-}
-
-// The shared replies are done with: every search of one still running is
-// called off, and the owner goes on once all have stopped.
-void Sucher::schliesseKnoten(std::unique_lock<std::mutex>& sperre)
+// A shared position is done with, also when writing ended the program amid
+// its owner's own search of a move (that search counts as stopped): every
+// search of its moves still running is called off, and the owner goes on
+// once all have stopped.
+void Sucher::schliesse(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
 {
     if (!sperre.owns_lock()) sperre.lock();
-    knotenplan_.schliesse();
+    GeteilteStellung::Auftragsplatz& eigener = s.platz(s.eigner);
+    if (eigener.auftrag) {
+        s.plan.gestoppt(eigener.auftrag->kind, 0);
+        eigener.auftrag.reset();
+    }
+    s.plan.schliesse();
     wecke();
-    while (!knotenplan_.ruht()) knotenWecker_.wait(sperre);
-    imKnoten_ = false;
+    while (!s.plan.ruht()) warte(s, sperre);
+    s.belegt = false;
 }
 
 // The call-offs the plans decided reach their threads, and whoever the
-// plans have something for is woken: the owner of shared replies, the
-// searching thread, one sleeping helper (who wakes the next when there is
-// more).
+// plans have something for is woken: the owner of a shared position, one
+// sleeping helper (who wakes the next when there is more).
 void Sucher::wecke()
 {
-    for (const int wer : plan_.abrufe()) {
-        plaetze_[static_cast<std::size_t>(wer)]->abbruch.store(true, std::memory_order_relaxed);
-        if (imKnoten_ && wer == knotenEigner_) knotenWecker_.notify_one();
+    for (GeteilteStellung* s : {&wurzel_, &antworten_}) {
+        for (const int wer : s->plan.abrufe()) s->platz(wer).abbruch.store(true, std::memory_order_relaxed);
+        s->plan.abrufeGelesen();
     }
-    plan_.abrufeGelesen();
-    for (const int wer : knotenplan_.abrufe())
-        plaetze_[static_cast<std::size_t>(knotenId(wer))]->abbruchUnten.store(true, std::memory_order_relaxed);
-    knotenplan_.abrufeGelesen();
     if (pool_.anzahl() == 0) return;  // the searching thread alone: nobody sleeps
-    if (imKnoten_ && (knotenplan_.sucherHatArbeit() || knotenplan_.ruht())) knotenWecker_.notify_one();
-    if (sucherHatArbeit()) pool_.weckeEigner();
+    for (GeteilteStellung* s : {&wurzel_, &antworten_})
+        if (s->eignerWartet && eignerHatArbeit(*s)) s->wecker.notify_one();
     if (helferHatArbeit()) pool_.weckeEinen();
 }
 
-// In the root's loop, the searching thread has a root move to take over or
-// search, or a shared reply when it does not own them.
-bool Sucher::sucherHatArbeit() const
+// In its loop, the owner of `s` has a move of it to take over or search, or
+// a reply that another thread shares; or its loop ends (its search was
+// called off) or it waits for the position to rest.
+bool Sucher::eignerHatArbeit(const GeteilteStellung& s) const
 {
-    return plan_.sucherHatArbeit() || (imKnoten_ && knotenEigner_ != Zugplan::sucher && knotenplan_.helferHatArbeit());
+    return s.plan.eignerHatArbeit() || s.plan.geschlossen() || s.lauf->abgebrochen() ||
+           (antworten_.eigner != s.eigner && antworten_.plan.helferHatArbeit());
 }
 
-bool Sucher::helferHatArbeit() const { return (imKnoten_ && knotenplan_.helferHatArbeit()) || plan_.helferHatArbeit(); }
+bool Sucher::helferHatArbeit() const { return antworten_.plan.helferHatArbeit() || wurzel_.plan.helferHatArbeit(); }
 
 // The helpers join. The first time, they are started with their workplaces
 // and recordings, without the lock (no helper runs yet); what cannot be had
 // is done without, and not tried again.
-void Sucher::rufeHelfer(std::unique_lock<std::mutex>& sperre)
+void Sucher::rufeHelfer(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre)
 {
     (void)helferDa(sperre);
-    plan_.teile(static_cast<int>(aufzeichnungen_.size()));
+    s.plan.mitHelfern(static_cast<int>(s.aufzeichnungen.size()));
     wecke();
 }
 
@@ -378,25 +369,26 @@ bool Sucher::helferDa(std::unique_lock<std::mutex>& sperre)
 }
 
 // As many helpers as can be had, each with its recordings; the first that
-// cannot be made (memory, threads) ends the count. The plan hands nothing
-// to a helper before `teile`, so those started already find no work yet.
+// cannot be made (memory, threads) ends the count. The plans hand nothing
+// to a helper before `mitHelfern`, so those started already find no work
+// yet.
 void Sucher::stelleHelferEin()
 {
-    const auto neueAufzeichnungen = [this] {
-        for (int i = 0; i < vorlaufJeFaden; ++i)
-            aufzeichnungen_.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes, ausgabe_.spur()));
-        for (int i = 0; i < vorlaufUntenJeFaden; ++i)
-            knotenaufzeichnungen_.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes, ausgabe_.spur()));
+    const std::array<GeteilteStellung*, 2> stellungen{&wurzel_, &antworten_};
+    const auto neueAufzeichnungen = [&] {
+        for (GeteilteStellung* s : stellungen)
+            for (int i = 0; i < s->vorlaufJeFaden; ++i)
+                s->aufzeichnungen.push_back(std::make_unique<Aufzeichnung>(aufzeichnungsBytes, ausgabe_.spur()));
     };
     try {
         if (faeden_ > 1) blaetter_ = std::make_unique<Blaetter>();
         plaetze_.reserve(static_cast<std::size_t>(faeden_));
-        aufzeichnungen_.reserve(static_cast<std::size_t>(vorlaufJeFaden * faeden_));
-        knotenaufzeichnungen_.reserve(static_cast<std::size_t>(vorlaufUntenJeFaden * faeden_));
-        knotenplan_.reserviere(maxZuege);
+        for (GeteilteStellung* s : stellungen)
+            s->aufzeichnungen.reserve(static_cast<std::size_t>(s->vorlaufJeFaden * faeden_));
+        antworten_.plan.reserviere(maxZuege);
         neueAufzeichnungen();  // the searching thread's own
         for (int helfer = 1; helfer < faeden_; ++helfer) {
-            plaetze_.push_back(std::make_unique<Arbeitsplatz>());
+            plaetze_.push_back(std::make_unique<Arbeitsplatz>(*this, helfer));
             neueAufzeichnungen();
             if (pool_.starte(helfer) < helfer) break;
         }
@@ -404,18 +396,15 @@ void Sucher::stelleHelferEin()
     }
     const int helfer = pool_.anzahl();
     plaetze_.resize(static_cast<std::size_t>(1 + helfer));
-    aufzeichnungen_.resize(helfer > 0 ? static_cast<std::size_t>(vorlaufJeFaden * (1 + helfer)) : 0);
-    knotenaufzeichnungen_.resize(helfer > 0 ? static_cast<std::size_t>(vorlaufUntenJeFaden * (1 + helfer)) : 0);
+    for (GeteilteStellung* s : stellungen)
+        s->aufzeichnungen.resize(helfer > 0 ? static_cast<std::size_t>(s->vorlaufJeFaden * (1 + helfer)) : 0);
 }
 
-// The search ends, also when writing ends the program: the helpers stop
-// what they do, what nobody took over is dropped, and the searching thread
-// goes on only when every helper rests.
+// The search ends, also when writing ends the program: the root is done
+// with, and the searching thread goes on only when every helper rests.
 void Sucher::beende(std::unique_lock<std::mutex>& sperre)
 {
-    if (!sperre.owns_lock()) sperre.lock();
-    plan_.schliesse();
-    wecke();
+    schliesse(wurzel_, sperre);
     pool_.warteAufRuhe(sperre);
 }
 

@@ -7,7 +7,7 @@
 
 namespace wabe {
 
-Zugplan::Zugplan(int faeden) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
+Zugplan::Zugplan(int faeden, long long ab) : ab_(ab) { abrufe_.reserve(static_cast<std::size_t>(std::max(1, faeden))); }
 
 void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
 {
@@ -16,6 +16,7 @@ void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
     schleife_ = Fensterbuch{seite, alphaStart, betaStart};
     phase_ = Phase::allein;
     faeden_ = faeden;
+    eigner_ = sucher;
     vorlauf_ = 1;
     erstes_ = 0;
     laufend_ = 0;
@@ -24,10 +25,11 @@ void Zugplan::beginne(Seite seite, std::span<const Zug> zuege, int faeden)
     std::fill_n(kinder_.begin(), zuege.size(), Kind{});
 }
 
-void Zugplan::beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden)
+void Zugplan::beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden, int eigner)
 {
     beginne(schleife.seite, zuege, faeden);
     schleife_ = schleife;
+    eigner_ = eigner;
     erstes_ = erstes;
     for (int j = 0; j < erstes; ++j) kind(j).stand = Stand::uebernommen;
 }
@@ -41,9 +43,9 @@ void Zugplan::setzeFest(int j, int wert)
     k.platz = -1;
 }
 
-bool Zugplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gesucht_ >= helferAb; }
+bool Zugplan::helferDazu() const { return phase_ == Phase::allein && faeden_ > 1 && gross(0); }
 
-void Zugplan::teile(int plaetze)
+void Zugplan::mitHelfern(int plaetze)
 {
     if (plaetze <= 0) {
         faeden_ = 1;
@@ -57,14 +59,14 @@ void Zugplan::teile(int plaetze)
 // yet: it bounds the results and recordings held at once.
 int Zugplan::reichweite() const { return std::min(anzahl(), erstes_ + vorlauf_); }
 
-// The first child the searching thread, or a helper, may take up, or -1.
-// The child whose turn it is belongs to the searching thread: it searches it
-// straight onto the output, while a helper's result would have to wait for
-// a take-over, and the searching thread would wait for the helper.
-int Zugplan::erstesOffenes(bool fuerSucher) const
+// The first child the owner, or a helper, may take up, or -1. The child
+// whose turn it is belongs to the owner: it searches it straight onto the
+// output, while a helper's result would have to wait for a take-over, and
+// the owner would wait for the helper.
+int Zugplan::erstesOffenes(bool fuerEigner) const
 {
     if (phase_ == Phase::geschlossen) return -1;
-    for (int j = fuerSucher ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
+    for (int j = fuerEigner ? erstes_ : erstes_ + 1; j < reichweite(); ++j) {
         const Kind& k = kind(j);
         if (k.stand == Stand::offen && (!k.zuGross || j == erstes_)) return j;
     }
@@ -85,13 +87,13 @@ Zugplan::Fenster Zugplan::fenster(int j) const
 
 std::optional<Zugplan::Auftrag> Zugplan::naechstes(int wer)
 {
-    const int j = erstesOffenes(wer == sucher);
+    const int j = erstesOffenes(wer == eigner_);
     if (j < 0) return std::nullopt;
     Kind& k = kind(j);
     k.stand = Stand::laeuft;
     k.wer = wer;
     k.fenster = fenster(j);
-    k.platz = wer == sucher && j == erstes_ ? -1 : j % vorlauf_;
+    k.platz = wer == eigner_ && j == erstes_ ? -1 : j % vorlauf_;
     assert(k.platz < 0 || phase_ == Phase::geteilt);
     ++laufend_;
     return Auftrag{j, zug(j), k.fenster, k.platz};

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The plan of a position's moves searched side by side: the root's, or the
-// replies of the root move whose turn it is (then its "searching thread" is
-// the thread that searches that move). Which move is searched next, by
-// whom, with which window; what a newly known value calls off; what can be
-// taken over. One thread's decisions, with no threads or locks in it: the
+// replies of the root move whose turn it is. Its owner is the thread that
+// searches the position (at the root, the thread that called the search;
+// below it, the thread that searches that root move). Which move is
+// searched next, by whom, with which window; what a newly known value calls
+// off; what can be taken over. One thread's decisions, with no threads or locks in it: the
 // searcher's threads drive it under their lock, the simulation `teilung`
 // drives it in virtual time.
 #pragma once
@@ -20,20 +21,22 @@
 namespace wabe {
 
 // A search that grows past this many positions is shared with helpers from
-// its next root move on. Waking a sleeping helper takes some 15-50 us here.
-// Measured on 2 cores with `partie w|f anormal 200` (wall time against one
-// thread) and the bench positions, with an engine valuing 10-15 million
-// positions per second: from 1000 on, w 0.70, f 0.74, but two middle games
-// up to 6 % slower; 2000: w 0.70, f 0.80, none slower beyond the noise
-// (2 %); 4000: w 0.77, f 0.83; 8000 and more gain little. With the engine
-// at 25-40 million per second: 2000 gives w 0.84-0.87, f 0.93-0.96, and no
-// threshold from 500 to 16000 does better on f (most of an f search is now
-// its first root move, which a root split cannot share).
-inline constexpr long long helferAb = 2000;
+// its next root move on, and only then may the root move whose turn it is
+// share its replies: some 5 ms of one thread's work at the 19 million
+// positions per second of the worst-case set, where a person could begin to
+// notice the wait. Below it, helpers cost CPU that nobody waits for: a
+// normal game's replies are a few thousand to 50000 positions. Measured on
+// 2 cores against one thread: `partie w|f anormal 200`, a `cc` game's first
+// 3 MB and 2000 suggestions start no helper (CPU 1.00; with 2000, as
+// before, `partie` took 1.32 (w) / 1.42 (f) and the `cc` game 1.42 / 1.59
+// the CPU of one thread). Against 2000, side by side and best of several
+// runs on a busy machine, the worst-case set's wall time on two cores came
+// out at 0.96 (w) / 0.93 (f), the climbed boards' at 0.90 / 1.03.
+inline constexpr long long helferAb = 100000;
 // The root move whose turn it is shares its replies once it has valued this
-// many positions, after a reply searched below. Measured on 2 cores: 500,
-// 2000 and 8000 came out alike on the climbed boards and the worst-case
-// set; a normal game rarely gets there.
+// many positions, after a reply searched below (and the search `helferAb`).
+// Measured on 2 cores with `helferAb` at 2000: 500, 2000 and 8000 came out
+// alike on the climbed boards and the worst-case set.
 inline constexpr long long untenAb = 2000;
 // How far past the first shared reply not taken over each thread may search
 // ahead (replies that lead to leaves count too, though nobody searches them).
@@ -73,45 +76,49 @@ public:
         int platz;
         bool fest;  // a leaf whose value was known: nothing was searched
     };
-    // Thread 0 is the searching thread, the helpers are 1, 2, ... The
-    // searching thread alone takes children over, and it alone searches a
-    // child at its turn straight onto the output.
+    // Thread 0 is the searching thread, the helpers are 1, 2, ... The owner
+    // alone takes children over, and it alone searches a child at its turn
+    // straight onto the output.
     static constexpr int sucher = 0;
 
-    // For searches by at most `faeden` threads.
-    explicit Zugplan(int faeden);
+    // For searches by at most `faeden` threads, which helpers join once they
+    // have grown to `ab` positions.
+    explicit Zugplan(int faeden, long long ab = helferAb);
 
     // A new search over these moves of `seite`, by at most `faeden` threads
-    // (those there are, or may be started). It starts on the searching
-    // thread alone, one child after another.
+    // (those there are, or may be started), owned by the searching thread.
+    // It starts on its owner alone, one child after another.
     void beginne(Seite seite, std::span<const Zug> zuege, int faeden);
     // The rest of a position's moves below the root, shared from child
-    // `erstes` on: the children before it are taken over already, and
-    // `schleife` is the position's loop after them.
-    void beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden);
+    // `erstes` on and owned by thread `eigner`: the children before it are
+    // taken over already, and `schleife` is the position's loop after them.
+    void beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden, int eigner);
     // Child j's value is known without a search and is the same in every
     // window (a leaf): it is done, and nobody searches it.
     void setzeFest(int j, int wert);
-    // Whether the helpers are to join now: the search has valued `helferAb`
+    // Whether the helpers are to join now: the search has valued `ab`
     // positions (taken over, and the root), more than one thread may search,
     // and they have not joined yet.
     [[nodiscard]] bool helferDazu() const;
+    // Whether the search has grown to `ab` positions, those taken over and
+    // the root and `dazu` more: so big that a person could wait for it.
+    [[nodiscard]] bool gross(long long dazu) const { return gesucht_ + dazu >= ab_; }
     // They join, with `plaetze` recordings to search ahead into (0: none
     // could be had, the search goes on alone). The reach, from the first
     // child not taken over, is as many children as there are recordings,
     // and child j writes into recording j % plaetze: two children in reach
     // never share one, and a recording's child is taken over (played back)
     // before the reach gets to the next child with that recording.
-    void teile(int plaetze);
+    void mitHelfern(int plaetze);
 
     // The child thread `wer` is to search next, or nothing: the first open
     // one within reach, with the window the values known so far give. The
     // child whose turn it is, and a child too big for a recording, are left
-    // to the searching thread, which searches them onto the output.
+    // to the owner, which searches them onto the output.
     [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
-    // Whom to wake: the searching thread when it has a child to take over or
-    // to search; a helper when there is a child for it.
-    [[nodiscard]] bool sucherHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
+    // Whom to wake: the owner when it has a child to take over or to search;
+    // a helper when there is a child for it.
+    [[nodiscard]] bool eignerHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
     [[nodiscard]] bool helferHatArbeit() const { return erstesOffenes(false) >= 0; }
 
     // The search of child j ended with its value; every later child searched
@@ -122,8 +129,7 @@ public:
     // valuing `knoten` positions; the child is open again.
     void gestoppt(int j, long long knoten);
     // What child j's search wrote outgrew the room a recording has: it is
-    // searched again by the searching thread at its turn, straight onto the
-    // output.
+    // searched again by the owner at its turn, straight onto the output.
     void zuGross(int j, long long knoten);
 
     // Whether the first child not taken over is done (its window is then
@@ -145,6 +151,7 @@ public:
     void schliesse();
     // Whether it has ended and every search it handed out has stopped.
     [[nodiscard]] bool ruht() const { return phase_ == Phase::geschlossen && laufend_ == 0; }
+    [[nodiscard]] bool geschlossen() const { return phase_ == Phase::geschlossen; }
     // Room for positions of up to `zuege` moves, made now.
     void reserviere(int zuege) { kinder_.reserve(static_cast<std::size_t>(zuege)); }
 
@@ -183,16 +190,18 @@ private:
     [[nodiscard]] Kind& kind(int j) { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] const Kind& kind(int j) const { return kinder_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] int reichweite() const;
-    [[nodiscard]] int erstesOffenes(bool fuerSucher) const;
+    [[nodiscard]] int erstesOffenes(bool fuerEigner) const;
     [[nodiscard]] Fenster fenster(int j) const;
     void pruefe();
     void verwirf(Kind& k);
 
+    const long long ab_;
     std::vector<Kind> kinder_;  // as many as the most moves a search had
     std::span<const Zug> zuege_;
     Fensterbuch schleife_{Seite::we, alphaStart, betaStart};
     Phase phase_ = Phase::geschlossen;
     int faeden_ = 1;
+    int eigner_ = sucher;
     int vorlauf_ = 1;
     int erstes_ = 0;
     int laufend_ = 0;

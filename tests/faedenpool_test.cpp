@@ -5,6 +5,7 @@
 // the piece under way; a pool ends without ever having had work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -27,7 +28,8 @@ public:
     {
         if (naechstes_ == static_cast<int>(erledigt_.size())) return false;
         stueck_[static_cast<std::size_t>(wer)] = naechstes_++;
-        if (pool) pool->weckeEinen();  // there may be more for the others
+        if (pool) gesehen = std::max(gesehen, pool->anzahl());  // the count, read under the lock
+        if (pool) pool->weckeEinen();                           // there may be more for the others
         return true;
     }
     void tue(int wer) override
@@ -48,6 +50,7 @@ public:
 
     Faedenpool* pool = nullptr;
     int fertige = 0;  // under the pool's lock
+    int gesehen = 0;  // the most workers a piece saw started, under the lock
 
 private:
     std::vector<std::atomic<int>> erledigt_;
@@ -99,6 +102,28 @@ TEST(Faedenpool, RuheHeisstNichtsUnterwegs)
     pool.warteAufRuhe(sperre);
     EXPECT_EQ(stapel.fertige, 1);
     EXPECT_TRUE(stapel.alleEinmal());
+}
+
+// Workers started one after another while those already started take
+// pieces and read how many there are, as the searcher does: the list grows
+// under the lock they read it with.
+TEST(Faedenpool, StartenWaehrendAndereArbeiten)
+{
+    Stapel stapel(400, std::chrono::milliseconds(1));
+    Faedenpool pool(stapel);
+    stapel.pool = &pool;
+    ASSERT_EQ(pool.starte(1), 1);
+    {
+        const std::unique_lock sperre = pool.sperre();
+        pool.weckeEinen();
+    }
+    for (int ziel = 2; ziel <= 8; ++ziel) EXPECT_EQ(pool.starte(ziel), ziel);
+    std::unique_lock sperre = pool.sperre();
+    pool.weckeEinen();
+    while (stapel.fertige < 400) pool.warte(sperre);
+    pool.warteAufRuhe(sperre);
+    EXPECT_TRUE(stapel.alleEinmal());
+    EXPECT_EQ(stapel.gesehen, 8);
 }
 
 TEST(Faedenpool, EndetOhneJeArbeit)

@@ -72,6 +72,11 @@ Stellung gedraengt()
     return {"gedraengt", brettAus(figuren), Seite::we};
 }
 
+// Helpers join here once a search has valued this many positions, far
+// earlier than in a game: the bench positions and the random boards are
+// then searched side by side, below the root too.
+constexpr long long frueh = 2000;
+
 struct Lauf {
     std::string ausgabe;
     Suchergebnis ergebnis;
@@ -87,7 +92,7 @@ std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg,
     Einstellungen e;
     e.dbg = dbg;
     Konsolenspur spur(e);
-    Sucher sucher(spur, faeden);
+    Sucher sucher(spur, faeden, frueh);
     EXPECT_EQ(sucher.faeden(), faeden);
     std::vector<Lauf> laeufe;
     for (const Stellung& s : alle) {
@@ -95,7 +100,7 @@ std::vector<Lauf> suche(const std::vector<Stellung>& alle, int faeden, bool dbg,
         const Suchergebnis ergebnis = sucher.computerzug(s.brett, s.seite);
         laeufe.push_back({konsole::nimmAusgabe(), ergebnis, sucher.knoten() - vorher});
     }
-    if (geteilt) *geteilt = sucher.geteilteKnoten();
+    if (geteilt) *geteilt = sucher.geteilteStellungen();
     return laeufe;
 }
 
@@ -159,7 +164,7 @@ TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)
 {
     const std::vector<Stellung> alle = zufallsstellungen(24);
     KeineAusgabe still;
-    Sucher sucher(still, 8);
+    Sucher sucher(still, 8, frueh);
     for (const Stellung& s : alle) (void)sucher.computerzug(s.brett, s.seite);
     EXPECT_GT(sucher.verworfen(), 0);
 }
@@ -177,10 +182,10 @@ TEST(Parallelsuche, ZuGrosseAufzeichnungenAendernKeinByte)
         Einstellungen e;
         e.dbg = true;
         Konsolenspur spur(e);
-        Sucher sucher(spur, faeden);
+        Sucher sucher(spur, faeden, frueh);
         const Suchergebnis ergebnis = sucher.computerzug(gedraengt[0].brett, gedraengt[0].seite);
         EXPECT_TRUE(konsole::nimmAusgabe() == allein[0].ausgabe) << faeden << " threads";
-        EXPECT_GT(sucher.geteilteKnoten(), 0) << faeden << " threads";
+        EXPECT_GT(sucher.geteilteStellungen(), 0) << faeden << " threads";
         EXPECT_EQ(ergebnis, allein[0].ergebnis);
         EXPECT_GT(sucher.zuGross(), 0) << faeden << " threads";
     }
@@ -227,7 +232,7 @@ TEST(Parallelsuche, EinEndeBeimSchreibenVerlaesstAuchGeteilteAntworten)
     for (const int faeden : {2, 8}) {
         for (long long n = alle / 13; n < alle; n += alle / 13) {
             EndetBeim ausgabe(n);
-            Sucher sucher(ausgabe, faeden);
+            Sucher sucher(ausgabe, faeden, frueh);
             EXPECT_THROW((void)sucher.computerzug(s.brett, s.seite), Schreibende) << n << " of " << alle;
             EXPECT_EQ(sucher.computerzug(anfang(Anfang::anormal), Seite::we),
                       Sucher(zaehler, 1).computerzug(anfang(Anfang::anormal), Seite::we));

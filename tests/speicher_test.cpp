@@ -30,15 +30,16 @@ void zaehlerSiehtDenHeap()
 }
 
 // With one thread and with several: the helpers and their recordings are
-// made when a search first needs them (a big one); after that, small and
-// big searches alike run in the memory that is there.
+// made when a search first needs them (a big one: here, from 2000 positions
+// on, so that the bench positions are); after that, small and big searches
+// alike run in the memory that is there.
 TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
 {
     zaehlerSiehtDenHeap();
     const Brett eroeffnung = anfang(Anfang::anormal);
     for (const int faeden : {1, 3}) {
         KeineAusgabe still;
-        Sucher sucher(still, faeden);
+        Sucher sucher(still, faeden, 2000);
         const std::vector<pruef::Brettstellung> gross = pruef::alsBretter(pruef::benchstellungen());
         for (const pruef::Brettstellung& s : gross) (void)sucher.computerzug(s.brett, s.seite);
         EXPECT_EQ(sucher.gestartet(), faeden);
@@ -54,12 +55,16 @@ TEST(Speicher, DerSucherHoltNachDemStartSeinerHelferKeinenSpeicher)
     }
 }
 
-// A search too small to pay for helpers does not start them.
+// A search too small for a person to wait for does not start helpers: the
+// opening, and the bench positions, whose searches are as big as a normal
+// game's.
 TEST(Speicher, EineKleineSucheStartetKeineHelfer)
 {
     KeineAusgabe still;
     Sucher sucher(still, 3);
     (void)sucher.computerzug(anfang(Anfang::anormal), Seite::we);
+    for (const pruef::Brettstellung& s : pruef::alsBretter(pruef::benchstellungen()))
+        (void)sucher.computerzug(s.brett, s.seite);
     EXPECT_EQ(sucher.gestartet(), 1);
 }
 

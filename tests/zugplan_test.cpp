@@ -19,11 +19,11 @@ constexpr int zu = 20000;
 constexpr int beliebig = -2;  // not checked
 
 struct Schritt {
-    enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse, teile };
+    enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse, mitHelfern };
     Art art;
     int wer = 0;                // naechstes: the thread asking
     int kind = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none;
-                                // teile: the recordings
+                                // mitHelfern: the recordings
     int wert = 0;               // beendet: the value; naechstes: expected alpha
     int beta = 0;               // naechstes: expected beta
     std::vector<int> abrufe{};  // threads called off by this step
@@ -56,7 +56,7 @@ Schritt schliesse(std::vector<int> abrufe, std::string stande)
 {
     return {Schritt::schliesse, 0, 0, 0, 0, std::move(abrufe), std::move(stande)};
 }
-Schritt teile(int plaetze) { return {Schritt::teile, 0, plaetze}; }
+Schritt mitHelfern(int plaetze) { return {Schritt::mitHelfern, 0, plaetze}; }
 // The same steps, with more checked after them.
 Schritt nach(Schritt s, int platz) { return s.platz = platz, s; }
 Schritt wach(Schritt s, std::string wecken, int dazu = beliebig)
@@ -146,12 +146,12 @@ const std::vector<Fall> faelle = {
     {"HelferKommenAbHelferAb",  // the helpers join once the moves taken over and the root have cost helferAb
      Seite::we, 5, 0,
      {wach(nimm(0, 0, offen, zu), "-", 0), nimm(1, -1), kostet(fertig(0, 5), helferAb - 2), wach(nimmUeber(), "s", 0),
-      nach(nimm(0, 1, 5, zu), -1), kostet(fertig(1, 3), 1), wach(nimmUeber(), "s", 1), wach(teile(3), "sh", 0),
+      nach(nimm(0, 1, 5, zu), -1), kostet(fertig(1, 3), 1), wach(nimmUeber(), "s", 1), wach(mitHelfern(3), "sh", 0),
       nach(nimm(1, 3, 5, zu), 0), nach(nimm(0, 2, 5, zu), -1), nach(nimm(1, 4, 5, zu), 1)},
      0},
     {"AllenFehlenHelfer",  // no recording could be had: the search goes on alone and never asks again
      Seite::we, 3, 0,
-     {nimm(0, 0), kostet(fertig(0, 5), helferAb), wach(nimmUeber(), "s", 1), wach(teile(0), "s", 0),
+     {nimm(0, 0), kostet(fertig(0, 5), helferAb), wach(nimmUeber(), "s", 1), wach(mitHelfern(0), "s", 0),
       nimm(1, -1), nach(nimm(0, 1, 5, zu), -1)},
      0},
     {"AufzeichnungenReihum",  // move j writes into recording j mod their number, the move whose turn it is onto the output
@@ -176,7 +176,7 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
     for (int j = 0; j < fall.zuege; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
     Zugplan plan(faeden);
     plan.beginne(fall.seite, zuege, faeden);
-    if (fall.plaetze > 0) plan.teile(fall.plaetze);
+    if (fall.plaetze > 0) plan.mitHelfern(fall.plaetze);
     for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
         const Schritt& s = fall.schritte[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
@@ -185,7 +185,7 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
             if (s.wer != Zugplan::sucher) {
                 EXPECT_EQ(plan.helferHatArbeit(), s.kind >= 0);
             } else if (s.kind >= 0) {
-                EXPECT_TRUE(plan.sucherHatArbeit());
+                EXPECT_TRUE(plan.eignerHatArbeit());
             }
             const std::optional<Zugplan::Auftrag> a = plan.naechstes(s.wer);
             ASSERT_EQ(a.has_value(), s.kind >= 0);
@@ -209,7 +209,7 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
             EXPECT_EQ(Fensterbuch::endet(plan.uebernimm()), s.schluss);
             break;
         case Schritt::schliesse: plan.schliesse(); break;
-        case Schritt::teile: plan.teile(s.kind); break;
+        case Schritt::mitHelfern: plan.mitHelfern(s.kind); break;
         }
         EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()), s.abrufe);
         plan.abrufeGelesen();
@@ -218,7 +218,7 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
         }
         if (!s.wecken.empty()) {
             std::string wer;
-            if (plan.sucherHatArbeit()) wer += 's';
+            if (plan.eignerHatArbeit()) wer += 's';
             if (plan.helferHatArbeit()) wer += 'h';
             EXPECT_EQ(wer.empty() ? "-" : wer, s.wecken);
         }
@@ -238,7 +238,7 @@ TEST(Zugplan, EineNeueSucheBeginntOhneAltlasten)
     std::vector<Zug> zuege(3, Zug{Figurtyp::d, 1, 2});
     Zugplan plan(2);
     plan.beginne(Seite::we, zuege, 2);
-    plan.teile(8);
+    plan.mitHelfern(8);
     (void)plan.naechstes(0);
     (void)plan.naechstes(1);
     plan.beendet(1, 3, 10);
@@ -256,9 +256,12 @@ TEST(Zugplan, EineNeueSucheBeginntOhneAltlasten)
 // The replies of a position below the root, shared from the second on: the
 // first is taken over already; leaves are known at once, in every window,
 // and shape the window of the captures after them; they are never handed
-// out, called off or dropped.
+// out, called off or dropped. Their owner, a helper here, is the one that
+// searches the reply whose turn it is; the searching thread is a helper to
+// them.
 TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
 {
+    constexpr int eigner = 2;
     std::vector<Zug> zuege;
     for (int j = 0; j < 5; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
     for (const int erster : {6, 4}) {
@@ -266,21 +269,21 @@ TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
         Fensterbuch schleife{Seite::sw, 3, 9};
         (void)schleife.nimm(0, 5, zuege[0], 7);
         Zugplan plan(faeden);
-        plan.beginne(schleife, zuege, 1, faeden);
+        plan.beginne(schleife, zuege, 1, faeden, eigner);
         plan.setzeFest(2, 5);
         plan.setzeFest(4, 1);
-        plan.teile(8);
+        plan.mitHelfern(8);
         EXPECT_EQ(stande(plan), "uofof");
         const std::optional<Zugplan::Auftrag> helfer = plan.naechstes(1);
         ASSERT_TRUE(helfer);
         EXPECT_EQ(helfer->kind, 3);
         EXPECT_EQ(helfer->fenster, (Zugplan::Fenster{3, 5})) << "the leaf before it narrows its window";
-        const std::optional<Zugplan::Auftrag> sucher = plan.naechstes(Zugplan::sucher);
-        ASSERT_TRUE(sucher);
-        EXPECT_EQ(sucher->kind, 1);
-        EXPECT_EQ(sucher->fenster, (Zugplan::Fenster{3, 7}));
-        EXPECT_TRUE(sucher->direkt());
-        EXPECT_FALSE(plan.naechstes(2)) << "leaves are never handed out";
+        const std::optional<Zugplan::Auftrag> amZug = plan.naechstes(eigner);
+        ASSERT_TRUE(amZug);
+        EXPECT_EQ(amZug->kind, 1);
+        EXPECT_EQ(amZug->fenster, (Zugplan::Fenster{3, 7}));
+        EXPECT_TRUE(amZug->direkt());
+        EXPECT_FALSE(plan.naechstes(Zugplan::sucher)) << "leaves are never handed out, and the owner's turn is its own";
         plan.beendet(1, erster, 0);
         // 6 leaves the window the leaf makes; 4 narrows it below.
         EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()),
@@ -310,7 +313,7 @@ TEST(Zugplan, VorlaufAbrufenLaesstDenZugAmZugUndFertiges)
     std::vector<Zug> zuege(4, Zug{Figurtyp::d, 1, 2});
     Zugplan plan(faeden);
     plan.beginne(Seite::we, zuege, faeden);
-    plan.teile(8);
+    plan.mitHelfern(8);
     for (const int wer : {0, 1, 2, 3}) ASSERT_TRUE(plan.naechstes(wer));
     plan.beendet(2, offen, 10);
     ASSERT_TRUE(plan.abrufe().empty());
