@@ -63,6 +63,7 @@ bool Aufzeichnung::kopf(Art art, Seite seite, int tiefe, std::size_t nutzlast)
 
 void Aufzeichnung::schreibe(const void* quelle, std::size_t n)
 {
+    if (n == 0) return;  // an empty list may have no data at all, and memcpy must not see that
     std::memcpy(speicher_.get() + belegt_, quelle, n);
     belegt_ += n;
 }
