@@ -4,9 +4,9 @@
 // colour after a move made by two clicks and the computer's answer.
 // Needs the built page (seite/baue.sh) and `npm ci`:
 //   node docs/seitenbild.mjs
-import {join} from 'node:path';
+import { join } from 'node:path';
 
-import {klickeZug, oeffne, starteBrowser, warteAufEnde, WURZEL} from '../tests/seite/browser.mjs';
+import { klickeZug, oeffne, starteBrowser, warteAufEnde, WURZEL } from '../tests/seite/browser.mjs';
 
 const browser = await starteBrowser();
 try {
@@ -20,9 +20,9 @@ try {
     const ziel = join(WURZEL, 'docs', 'seite.png');
     const rand = await seite.evaluate(() => {
         const r = document.querySelector('main').getBoundingClientRect();
-        return {x: 0, y: 0, width: Math.ceil(r.right + 16), height: Math.ceil(r.bottom + 8)};
+        return { x: 0, y: 0, width: Math.ceil(r.right + 16), height: Math.ceil(r.bottom + 8) };
     });
-    await seite.screenshot({path: ziel, clip: rand});
+    await seite.screenshot({ path: ziel, clip: rand });
     console.log(ziel);
 } finally {
     await browser.schliesse();

@@ -6,11 +6,10 @@
 // to the program when it asks. The page ends a program by ending its worker.
 'use strict';
 
-const eingaben = [];  // what the person typed, not yet read: Uint8Arrays
-let wartend = null;   // the program's pending read, when it waits for input
+const eingaben = []; // what the person typed, not yet read: Uint8Arrays
+let wartend = null; // the program's pending read, when it waits for input
 
-function weiter()
-{
+function weiter() {
     if (wartend && eingaben.length > 0) {
         const antwort = wartend;
         wartend = null;
@@ -18,14 +17,13 @@ function weiter()
     }
 }
 
-function starte(programm, worte)
-{
+function starte(programm, worte) {
     self.Module = {
         arguments: worte,
         // The view may be reused by the program: the page gets a copy.
         wabeSchreibe(bytes) {
             const kopie = bytes.slice();
-            postMessage({art: 'ausgabe', bytes: kopie}, [kopie.buffer]);
+            postMessage({ art: 'ausgabe', bytes: kopie }, [kopie.buffer]);
         },
         wabeLies() {
             return new Promise((antwort) => {
@@ -33,12 +31,16 @@ function starte(programm, worte)
                 weiter();
             });
         },
-        onExit(status) { postMessage({art: 'ende', status}); },
-        onAbort(grund) { postMessage({art: 'abbruch', grund: String(grund)}); },
+        onExit(status) {
+            postMessage({ art: 'ende', status });
+        },
+        onAbort(grund) {
+            postMessage({ art: 'abbruch', grund: String(grund) });
+        },
         print() {},
         printErr() {},
     };
-    importScripts(programm + '.js');
+    importScripts(`${programm}.js`);
 }
 
 self.onmessage = (nachricht) => {
@@ -54,5 +56,9 @@ self.onmessage = (nachricht) => {
 // The program ends with exit(), which Emscripten carries out by throwing
 // its ExitStatus to the top: the end, not a fault (onExit has told the page).
 const ende = (fehler) => fehler && fehler.name === 'ExitStatus';
-self.addEventListener('error', (e) => { if (ende(e.error)) e.preventDefault(); });
-self.addEventListener('unhandledrejection', (e) => { if (ende(e.reason)) e.preventDefault(); });
+self.addEventListener('error', (e) => {
+    if (ende(e.error)) e.preventDefault();
+});
+self.addEventListener('unhandledrejection', (e) => {
+    if (ende(e.reason)) e.preventDefault();
+});

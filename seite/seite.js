@@ -4,7 +4,7 @@
 // terminal's cooked mode gives one, and input methods that type what a person
 // would type (a click on a field number, the buttons). The game itself, its
 // rules, prompts and messages, is the program's alone.
-import {Terminal} from './xterm.mjs';
+import { Terminal } from './xterm.mjs';
 
 // The last board and a turn's report lines fit: wabe3w draws 27 lines of
 // board, and a turn of the computer adds its progress, its report and the
@@ -32,7 +32,7 @@ const terminal = new Terminal({
     cols: SPALTEN,
     rows: ZEILEN,
     scrollback: 100000,
-    convertEol: true,  // a terminal's output processing turns \n into \r\n
+    convertEol: true, // a terminal's output processing turns \n into \r\n
     cursorBlink: false,
     fontFamily: 'DejaVu Sans Mono, Liberation Mono, monospace',
     fontSize: 14,
@@ -62,8 +62,7 @@ window.wabe = {
     },
 };
 
-function verbunden(teile)
-{
+function verbunden(teile) {
     const alle = new Uint8Array(teile.reduce((n, t) => n + t.length, 0));
     let stelle = 0;
     for (const t of teile) {
@@ -75,20 +74,16 @@ function verbunden(teile)
 
 // ---- the start form: choices to the program's command-line words
 
-function gewaehlt()
-{
+function gewaehlt() {
     const f = new FormData(formular);
     const worte = [];
-    for (const name of ['spieler', 'anfang'])
-        if (f.get(name)) worte.push(f.get(name));
-    for (const name of ['s', 'x', 'noansi', 'debug'])
-        if (f.get(name)) worte.push(name);
-    return {programm: f.get('brett') === 'f' ? 'wabe3f' : 'wabe3w', worte};
+    for (const name of ['spieler', 'anfang']) if (f.get(name)) worte.push(f.get(name));
+    for (const name of ['s', 'x', 'noansi', 'debug']) if (f.get(name)) worte.push(name);
+    return { programm: f.get('brett') === 'f' ? 'wabe3f' : 'wabe3w', worte };
 }
 
-function zeigeAufruf()
-{
-    const {programm, worte} = gewaehlt();
+function zeigeAufruf() {
+    const { programm, worte } = gewaehlt();
     aufruf.textContent = [programm, ...worte].join(' ');
     document.getElementById('einsetzen').hidden = !worte.includes('x');
 }
@@ -97,20 +92,25 @@ function zeigeAufruf()
 
 let arbeiter = null;
 
-function beende()
-{
+function beende() {
     if (arbeiter) arbeiter.terminate();
     arbeiter = null;
     sitzung.laeuft = false;
 }
 
-function starte(programm, worte)
-{
+function starte(programm, worte) {
     beende();
     terminal.reset();
     zeile = '';
-    Object.assign(sitzung, {programm, worte, ausgabe: [], eingabe: [], laeuft: true, status: null});
-    zustand.textContent = [programm, ...worte].join(' ') + ': läuft';
+    Object.assign(sitzung, {
+        programm,
+        worte,
+        ausgabe: [],
+        eingabe: [],
+        laeuft: true,
+        status: null,
+    });
+    zustand.textContent = `${[programm, ...worte].join(' ')}: läuft`;
     const neuer = new Worker('arbeiter.js');
     arbeiter = neuer;
     neuer.onmessage = (nachricht) => {
@@ -122,23 +122,22 @@ function starte(programm, worte)
         } else {
             sitzung.laeuft = false;
             sitzung.status = n.art === 'ende' ? n.status : n.grund;
-            zustand.textContent = [programm, ...worte].join(' ') + ': beendet, Status ' + sitzung.status;
+            zustand.textContent = `${[programm, ...worte].join(' ')}: beendet, Status ${sitzung.status}`;
         }
     };
     neuer.onerror = (fehler) => {
         if (neuer !== arbeiter) return;
         sitzung.laeuft = false;
-        zustand.textContent = 'Fehler: ' + fehler.message;
+        zustand.textContent = `Fehler: ${fehler.message}`;
     };
-    neuer.postMessage({art: 'start', programm, worte});
+    neuer.postMessage({ art: 'start', programm, worte });
     terminal.focus();
 }
 
-function gib(bytes)
-{
+function gib(bytes) {
     if (!sitzung.laeuft) return;
     sitzung.eingabe.push(bytes);
-    arbeiter.postMessage({art: 'eingabe', bytes});
+    arbeiter.postMessage({ art: 'eingabe', bytes });
 }
 
 // ---- the line editor: echo, erase, a line goes to the program with Enter
@@ -149,30 +148,31 @@ let zeile = '';
 const loeschen = (zeichen) => (zeichen < ' ' ? '\b\b  \b\b' : '\b \b');
 
 // The echo is written once per call: a pasted megabyte is one write.
-function tippe(text)
-{
+function tippe(text) {
     let echo = '';
     for (const zeichen of text) {
         if (zeichen === '\r' || zeichen === '\n') {
             echo += '\r\n';
-            gib(kodierer.encode(zeile + '\n'));
+            gib(kodierer.encode(`${zeile}\n`));
             zeile = '';
         } else if (zeichen === '\x7f' || zeichen === '\b') {
             const letztes = [...zeile].pop();
             if (letztes === undefined) continue;
             zeile = zeile.slice(0, zeile.length - letztes.length);
             echo += loeschen(letztes);
-        } else if (zeichen === '\x15') {  // Ctrl-U
+        } else if (zeichen === '\x15') {
+            // Ctrl-U
             for (const z of zeile) echo += loeschen(z);
             zeile = '';
-        } else if (zeichen === '\x04') {  // Ctrl-D: the line as it is, or the end of input
+        } else if (zeichen === '\x04') {
+            // Ctrl-D: the line as it is, or the end of input
             gib(kodierer.encode(zeile));
             zeile = '';
         } else {
             zeile += zeichen;
             // Control characters are shown as ^X, as a terminal echoes them.
             const code = zeichen.charCodeAt(0);
-            echo += code < 0x20 ? '^' + String.fromCharCode(code + 64) : zeichen;
+            echo += code < 0x20 ? `^${String.fromCharCode(code + 64)}` : zeichen;
         }
     }
     terminal.write(echo);
@@ -184,19 +184,17 @@ terminal.onData((daten) => {
 
 // A click on a field number types it; the second number of a line makes the
 // move (or the placement request) and sends it.
-function tippeZahl(zahl)
-{
+function tippeZahl(zahl) {
     if (!sitzung.laeuft) return;
-    tippe(zeile.trim() === '' ? zahl : ' ' + zahl);
+    tippe(zeile.trim() === '' ? zahl : ` ${zahl}`);
     if (/^\s*\d+\s+\d+\s*$/.test(zeile)) tippe('\r');
     terminal.focus();
 }
 
 // A button types its whole line, in place of what was typed so far.
-function tippeZeile(text)
-{
+function tippeZeile(text) {
     if (!sitzung.laeuft) return;
-    tippe('\x15' + text + '\r');
+    tippe(`\x15${text}\r`);
     terminal.focus();
 }
 
@@ -208,9 +206,9 @@ terminal.registerLinkProvider({
         const text = z.translateToString(true);
         if (!BRETTZEILE.test(text)) return antwort(undefined);
         const links = [...text.matchAll(ZELLE)].map((m) => ({
-            range: {start: {x: m.index + 1, y}, end: {x: m.index + m[1].length, y}},
+            range: { start: { x: m.index + 1, y }, end: { x: m.index + m[1].length, y } },
             text: m[1],
-            decorations: {pointerCursor: true, underline: true},
+            decorations: { pointerCursor: true, underline: true },
             activate: () => tippeZahl(m[1]),
         }));
         antwort(links.length >= MINDESTZELLEN ? links : undefined);
@@ -236,11 +234,11 @@ document.getElementById('eingabeknoepfe').addEventListener('click', (ereignis) =
 formular.addEventListener('change', zeigeAufruf);
 formular.addEventListener('submit', (ereignis) => {
     ereignis.preventDefault();
-    const {programm, worte} = gewaehlt();
+    const { programm, worte } = gewaehlt();
     starte(programm, worte);
 });
 document.getElementById('hilfe').addEventListener('click', () => {
-    const {programm, worte} = gewaehlt();
+    const { programm, worte } = gewaehlt();
     starte(programm, [...worte, 'help']);
 });
 

@@ -4,17 +4,17 @@
 // playwright-core (nothing is downloaded), the built page served from
 // localhost, the page's controls used as a person uses them, and the native
 // program that every session's bytes are compared with.
-import {execFileSync} from 'node:child_process';
-import {existsSync, mkdtempSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
-import {after, before} from 'node:test';
+import { after, before } from 'node:test';
 
-import {chromium} from 'playwright-core';
+import { chromium } from 'playwright-core';
 
-import {diene} from '../../seite/dienst.mjs';
+import { diene } from '../../seite/dienst.mjs';
 
 export const WURZEL = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const CHROMIUM = process.env.WABE_CHROMIUM ?? '/usr/bin/chromium';
@@ -22,32 +22,35 @@ const SEITE = process.env.WABE_SEITE ?? join(WURZEL, 'build', 'web', 'seite');
 
 // The native programs the page's bytes are compared with: WABE_NATIV, or
 // the release build, or the debug build.
-export function nativ(programm)
-{
-    const orte = process.env.WABE_NATIV ? [process.env.WABE_NATIV] :
-                                          [join(WURZEL, 'build', 'release'), join(WURZEL, 'build', 'debug')];
-    for (const ort of orte)
-        if (existsSync(join(ort, programm))) return join(ort, programm);
+export function nativ(programm) {
+    const orte = process.env.WABE_NATIV
+        ? [process.env.WABE_NATIV]
+        : [join(WURZEL, 'build', 'release'), join(WURZEL, 'build', 'debug')];
+    for (const ort of orte) if (existsSync(join(ort, programm))) return join(ort, programm);
     throw new Error(`${programm} fehlt in ${orte.join(', ')}: erst cmake --build --preset release`);
 }
 
 // The native program's output for these words and this input.
-export function nativeAusgabe(programm, worte, eingabe)
-{
-    return execFileSync(nativ(programm), worte, {input: eingabe, maxBuffer: 1 << 30});
+export function nativeAusgabe(programm, worte, eingabe) {
+    return execFileSync(nativ(programm), worte, { input: eingabe, maxBuffer: 1 << 30 });
 }
 
 // One browser and one server for a test file; `schliesse` ends both.
-export async function starteBrowser()
-{
+export async function starteBrowser() {
     const profil = mkdtempSync(join(tmpdir(), 'wabe3-chromium-'));
-    const {server, url} = await diene(SEITE);
+    const { server, url } = await diene(SEITE);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
-        viewport: {width: 1100, height: 1000},
-        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-               '--no-first-run', '--disable-sync'],
+        viewport: { width: 1100, height: 1000 },
+        args: [
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--no-first-run',
+            '--disable-sync',
+        ],
     });
     return {
         url,
@@ -55,14 +58,13 @@ export async function starteBrowser()
         async schliesse() {
             await kontext.close();
             server.close();
-            rmSync(profil, {recursive: true, force: true});
+            rmSync(profil, { recursive: true, force: true });
         },
     };
 }
 
 // The page, loaded, with the program of its first start already running.
-export async function oeffne(browser)
-{
+export async function oeffne(browser) {
     const seite = await browser.kontext.newPage();
     const fehler = [];
     seite.on('pageerror', (f) => fehler.push(f));
@@ -74,8 +76,7 @@ export async function oeffne(browser)
 
 // One browser and one page for a test file's tests, which share them one
 // after the other, handed to GEOEFFNET; the page must not have thrown.
-export function mitSeite(geoeffnet)
-{
+export function mitSeite(geoeffnet) {
     const offen = {};
     before(async () => {
         offen.browser = await starteBrowser();
@@ -90,14 +91,15 @@ export function mitSeite(geoeffnet)
 
 // Starts a game through the form, as a person does: the board, the words
 // (each a radio button's or a check box's value), then "Neues Spiel".
-export async function starteSpiel(seite, brett, worte)
-{
+export async function starteSpiel(seite, brett, worte) {
     await seite.evaluate(() => {
-        for (const e of document.querySelectorAll('#start input')) e.checked = e.type === 'radio' && e.value === '';
+        for (const e of document.querySelectorAll('#start input'))
+            e.checked = e.type === 'radio' && e.value === '';
     });
     await seite.check(`input[name=brett][value=${brett}]`);
     for (const wort of worte) {
-        if (['mm', 'mc', 'cm', 'cc'].includes(wort)) await seite.check(`input[name=spieler][value=${wort}]`);
+        if (['mm', 'mc', 'cm', 'cc'].includes(wort))
+            await seite.check(`input[name=spieler][value=${wort}]`);
         else if (wort.startsWith('a')) await seite.check(`input[name=anfang][value=${wort}]`);
         else await seite.check(`input[name=${wort}]`);
     }
@@ -107,37 +109,47 @@ export async function starteSpiel(seite, brett, worte)
 
 // The program's bytes and the bytes it was given, carried over as Latin-1
 // strings, one character a byte (a megabyte as an array of numbers is slow).
-const alsBytes = async (seite, welche) => Buffer.from(await seite.evaluate((w) => {
-    const bytes = window.wabe[w]();
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return text;
-}, welche), 'latin1');
+const alsBytes = async (seite, welche) =>
+    Buffer.from(
+        await seite.evaluate((w) => {
+            const bytes = window.wabe[w]();
+            let text = '';
+            for (let i = 0; i < bytes.length; i += 0x8000)
+                text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+            return text;
+        }, welche),
+        'latin1',
+    );
 export const ausgabe = (seite) => alsBytes(seite, 'ausgabe');
 export const eingabe = (seite) => alsBytes(seite, 'eingabe');
-export const sitzung = (seite) => seite.evaluate(() => {
-    const {programm, worte, laeuft, status} = window.wabe.sitzung;
-    return {programm, worte, laeuft, status};
-});
+export const sitzung = (seite) =>
+    seite.evaluate(() => {
+        const { programm, worte, laeuft, status } = window.wabe.sitzung;
+        return { programm, worte, laeuft, status };
+    });
 
 // Waits until the program's output ends with TEXT (a prompt, say), that is,
 // until it waits for input there.
-export async function warteAufEnde(seite, text, zeit = 120000)
-{
-    await seite.waitForFunction((t) => {
-        return new TextDecoder().decode(window.wabe.ende(t.length)).endsWith(t);
-    }, text, {timeout: zeit, polling: 10});
+export async function warteAufEnde(seite, text, zeit = 120000) {
+    await seite.waitForFunction(
+        (t) => {
+            return new TextDecoder().decode(window.wabe.ende(t.length)).endsWith(t);
+        },
+        text,
+        { timeout: zeit, polling: 10 },
+    );
 }
 
-export async function warteAufSchluss(seite, zeit = 120000)
-{
-    await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, {timeout: zeit, polling: 50});
+export async function warteAufSchluss(seite, zeit = 120000) {
+    await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, {
+        timeout: zeit,
+        polling: 50,
+    });
 }
 
 // The screen position of field number N on the board drawn last, found in
 // the terminal's visible lines the way a person's eye finds it.
-async function feldOrt(seite, n)
-{
+async function feldOrt(seite, n) {
     return seite.evaluate((n) => {
         const t = window.wabe.terminal;
         const puffer = t.buffer.active;
@@ -148,8 +160,10 @@ async function feldOrt(seite, n)
             const text = puffer.getLine(y).translateToString(true);
             const m = new RegExp(`(?<![0-9])${n}(?![0-9])`).exec(text);
             if (m && /^[ 0-9:wsBSLTDK]*$/.test(text))
-                return {x: schirm.left + (m.index + n.length / 2) * breite,
-                        y: schirm.top + (y - puffer.viewportY + 0.5) * hoehe};
+                return {
+                    x: schirm.left + (m.index + n.length / 2) * breite,
+                    y: schirm.top + (y - puffer.viewportY + 0.5) * hoehe,
+                };
         }
         return null;
     }, String(n));
@@ -157,26 +171,28 @@ async function feldOrt(seite, n)
 
 // A click on field N's number, as a person makes it: the pointer comes to
 // the number, the number shows that it is a link, the click types it.
-export async function klickeFeld(seite, n)
-{
+export async function klickeFeld(seite, n) {
     const ort = await feldOrt(seite, n);
     if (!ort) throw new Error(`Feld ${n} ist nicht zu sehen`);
     await seite.mouse.move(ort.x, ort.y);
     await seite.waitForFunction(
-        () => document.querySelector('#terminal .xterm-screen').classList.contains('xterm-cursor-pointer'), null,
-        {timeout: 10000, polling: 20});
+        () =>
+            document
+                .querySelector('#terminal .xterm-screen')
+                .classList.contains('xterm-cursor-pointer'),
+        null,
+        { timeout: 10000, polling: 20 },
+    );
     await seite.mouse.down();
     await seite.mouse.up();
 }
 
 // A move of two clicks, then waits for the program's next prompt.
-export async function klickeZug(seite, von, nach)
-{
+export async function klickeZug(seite, von, nach) {
     await klickeFeld(seite, von);
     await klickeFeld(seite, nach);
 }
 
-export async function knopf(seite, text)
-{
+export async function knopf(seite, text) {
     await seite.click(`#eingabeknoepfe button:text-is("${text}")`);
 }

@@ -5,23 +5,34 @@
 // bytes, what the program wrote and what it was given, are compared with the
 // native program given the same words and the same input.
 import assert from 'node:assert/strict';
-import {describe, test} from 'node:test';
+import { describe, test } from 'node:test';
 
 import {
-    ausgabe, eingabe, klickeFeld, mitSeite, klickeZug, knopf, nativeAusgabe, sitzung, starteSpiel,
-    warteAufEnde, warteAufSchluss,
+    ausgabe,
+    eingabe,
+    klickeFeld,
+    mitSeite,
+    klickeZug,
+    knopf,
+    nativeAusgabe,
+    sitzung,
+    starteSpiel,
+    warteAufEnde,
+    warteAufSchluss,
 } from './browser.mjs';
 
 let seite;
-mitSeite((s) => { seite = s; });
+mitSeite((s) => {
+    seite = s;
+});
 
+// biome-ignore lint/suspicious/noControlCharactersInRegex: a colour switch begins with ESC
 const ohneFarben = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
 
 // The program's output so far equals the native program's for the input
 // the page gave it; the input is what the test expects a person to have typed.
-async function gleichNativ(erwarteteEingabe)
-{
-    const {programm, worte} = await sitzung(seite);
+async function gleichNativ(erwarteteEingabe) {
+    const { programm, worte } = await sitzung(seite);
     const gegeben = await eingabe(seite);
     if (erwarteteEingabe !== undefined) assert.equal(gegeben.toString(), erwarteteEingabe);
     const erwartet = nativeAusgabe(programm, worte, gegeben);
@@ -31,8 +42,7 @@ async function gleichNativ(erwarteteEingabe)
 }
 
 // The computer's suggestion, read off the program's last words.
-async function vorschlag()
-{
+async function vorschlag() {
     const text = ohneFarben((await ausgabe(seite)).toString());
     const treffer = [...text.matchAll(/Vorschlag des Computers: (\d+)->(\d+)/g)].pop();
     assert.ok(treffer, 'a suggestion was printed');
@@ -40,7 +50,7 @@ async function vorschlag()
 }
 
 describe('the start form', () => {
-    test('the choices become the program\'s command-line words', async () => {
+    test("the choices become the program's command-line words", async () => {
         const faelle = [
             ['w', [], 'wabe3w'],
             ['f', ['noansi'], 'wabe3f noansi'],
@@ -53,18 +63,25 @@ describe('the start form', () => {
             assert.equal(await seite.textContent('#aufruf'), aufruf);
             const s = await sitzung(seite);
             assert.deepEqual([s.programm, ...s.worte].join(' '), aufruf);
-            assert.equal(await seite.isVisible('#einsetzen'), worte.includes('x'), 'piece buttons in placement mode');
+            assert.equal(
+                await seite.isVisible('#einsetzen'),
+                worte.includes('x'),
+                'piece buttons in placement mode',
+            );
         }
     });
 
-    test('help shows the program\'s own usage text', async () => {
+    test("help shows the program's own usage text", async () => {
         await starteSpiel(seite, 'f', ['noansi']);
         await seite.click('#hilfe');
         await warteAufSchluss(seite);
         const s = await sitzung(seite);
         assert.deepEqual(s.worte, ['noansi', 'help']);
         assert.equal(s.status, 0);
-        assert.match((await ausgabe(seite)).toString(), /^ Zugeingabe numerisch[^]*AUFRUF: wabe3\{f\|w\} \[Optionen\]/);
+        assert.match(
+            (await ausgabe(seite)).toString(),
+            /^ Zugeingabe numerisch[\s\S]*AUFRUF: wabe3\{f\|w\} \[Optionen\]/,
+        );
         await gleichNativ('');
     });
 });
@@ -75,15 +92,24 @@ describe('playing by clicks', () => {
         await warteAufEnde(seite, 'w>');
         await klickeFeld(seite, 42);
         // The first click is typed, not yet sent: the echo shows it.
-        await seite.waitForFunction(() => window.wabe.terminal.buffer.active.getLine(
-            window.wabe.terminal.buffer.active.cursorY + window.wabe.terminal.buffer.active.baseY)
-            .translateToString(true) === 'w>42');
+        await seite.waitForFunction(
+            () =>
+                window.wabe.terminal.buffer.active
+                    .getLine(
+                        window.wabe.terminal.buffer.active.cursorY +
+                            window.wabe.terminal.buffer.active.baseY,
+                    )
+                    .translateToString(true) === 'w>42',
+        );
         assert.equal((await eingabe(seite)).length, 0);
         await klickeFeld(seite, 55);
         await warteAufEnde(seite, 'w>');
         await knopf(seite, '0 0 (Vorschlag)');
-        await seite.waitForFunction(() => /Vorschlag des Computers: .*\nw>$/.test(
-            new TextDecoder().decode(window.wabe.ausgabe())));
+        await seite.waitForFunction(() =>
+            /Vorschlag des Computers: .*\nw>$/.test(
+                new TextDecoder().decode(window.wabe.ausgabe()),
+            ),
+        );
         await gleichNativ('42 55\n0 0\n');
     });
 
@@ -103,18 +129,22 @@ describe('playing by clicks', () => {
             await knopf(seite, 'end');
             await warteAufSchluss(seite);
             assert.equal((await sitzung(seite)).status, 0);
-            await gleichNativ(erwartet + 'end\n');
+            await gleichNativ(`${erwartet}end\n`);
         });
     }
 
     // Fields of the empty board to place on, per board: a king each and a queen.
-    const setzfelder = {w: ['3', '164', '42'], f: ['3', '233', '50']};
+    const setzfelder = { w: ['3', '164', '42'], f: ['3', '233', '50'] };
     for (const brett of ['w', 'f']) {
         test(`wabe3${brett} a0 x: pieces placed and taken off by clicks alone`, async () => {
             await starteSpiel(seite, brett, ['a0', 'x', 'noansi']);
             const [weiss, schwarz, dame] = setzfelder[brett];
             let erwartet = '';
-            for (const [feld, wort] of [[weiss, 'wK'], [schwarz, 'sK'], [dame, 'wD']]) {
+            for (const [feld, wort] of [
+                [weiss, 'wK'],
+                [schwarz, 'sK'],
+                [dame, 'wD'],
+            ]) {
                 await warteAufEnde(seite, 'w>');
                 await knopf(seite, '0');
                 await klickeFeld(seite, feld);
@@ -130,13 +160,13 @@ describe('playing by clicks', () => {
             await warteAufEnde(seite, 'w>');
             await knopf(seite, 'end');
             await warteAufSchluss(seite);
-            await gleichNativ(erwartet + 'end\n');
+            await gleichNativ(`${erwartet}end\n`);
         });
     }
 });
 
 describe('the line editor', () => {
-    test('echo, backspace and Enter as a terminal\'s cooked mode', async () => {
+    test("echo, backspace and Enter as a terminal's cooked mode", async () => {
         await starteSpiel(seite, 'w', ['noansi']);
         await warteAufEnde(seite, 'w>');
         await seite.focus('#terminal .xterm-helper-textarea');

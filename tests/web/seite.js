@@ -9,9 +9,9 @@
 //
 //   node tests/web/seite.js build/web/wabe3w.js WORDS... < in > out
 'use strict';
-const fs = require('fs');
-const path = require('path');
-const vm = require('vm');
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
 
 const [programm, ...worte] = process.argv.slice(2);
 const eingabe = fs.readFileSync(0);
@@ -19,24 +19,25 @@ let gelesen = 0;
 const stuecke = [];
 
 globalThis.Module = {
-  arguments: worte,
-  wabeSchreibe(bytes) {
-    stuecke.push(Buffer.from(bytes));
-  },
-  wabeLies() {
-    return new Promise((fertig) =>
-      setTimeout(() => {
-        const zeilenende = eingabe.indexOf(10, gelesen);
-        const bis = zeilenende < 0 ? eingabe.length : zeilenende + 1;
-        const zeile = eingabe.subarray(gelesen, bis);
-        gelesen = bis;
-        fertig(new Uint8Array(zeile));
-      }, 1));
-  },
-  onExit(status) {
-    fs.writeSync(1, Buffer.concat(stuecke));
-    process.exit(status);
-  },
+    arguments: worte,
+    wabeSchreibe(bytes) {
+        stuecke.push(Buffer.from(bytes));
+    },
+    wabeLies() {
+        return new Promise((fertig) =>
+            setTimeout(() => {
+                const zeilenende = eingabe.indexOf(10, gelesen);
+                const bis = zeilenende < 0 ? eingabe.length : zeilenende + 1;
+                const zeile = eingabe.subarray(gelesen, bis);
+                gelesen = bis;
+                fertig(new Uint8Array(zeile));
+            }, 1),
+        );
+    },
+    onExit(status) {
+        fs.writeSync(1, Buffer.concat(stuecke));
+        process.exit(status);
+    },
 };
 // A worker's script runs in the global scope, where it finds Module; under
 // Node.js it needs `require` and `__dirname` there too, to find its .wasm.
