@@ -337,11 +337,16 @@ describe('the page holds', () => {
     test('a huge paste is worked through in slices, the page answering, the bytes as typed', async () => {
         await starteSpiel(seite, 'w', ['noansi']);
         await warteAufEnde(seite, 'w>');
-        await stelleUhr();
         let zeilen = '';
         while (zeilen.length < 3 << 20) zeilen += `${'x'.repeat(79)}\n`;
         const text = `${zeilen}${'y'.repeat(1 << 20)}\n42 55\n`;
-        await paste(text);
+        // Carried into the page before the clock starts: handing megabytes
+        // over takes the test's connection seconds, which no paste does.
+        await seite.evaluate((t) => {
+            window.einfuegen = t;
+        }, text);
+        await stelleUhr();
+        await seite.evaluate(() => window.wabe.terminal.paste(window.einfuegen));
         await seite.waitForFunction((n) => window.wabe.eingabe().length === n, text.length, {
             timeout: 300000,
             polling: 200,

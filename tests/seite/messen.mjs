@@ -44,6 +44,11 @@ try {
     const miss = async (was, worte, eingabe, fertig) => {
         await starteSpiel(seite, 'w', worte);
         await warteAufEnde(seite, 'w>');
+        // Carried into the page first: handing megabytes over to the page
+        // takes the test's connection seconds, which no person's paste does.
+        await seite.evaluate((t) => {
+            window.einfuegen = t;
+        }, eingabe);
         await seite.evaluate(() => {
             window.luecke = 0;
             let zuletzt = performance.now();
@@ -54,14 +59,17 @@ try {
             }, 10);
         });
         const anfang = Date.now();
-        await seite.evaluate((t) => window.wabe.terminal.paste(t), eingabe);
+        await seite.evaluate(() => window.wabe.terminal.paste(window.einfuegen));
         await seite.waitForFunction(fertig, eingabe.length, { timeout: 900000, polling: 100 });
         const zeit = (Date.now() - anfang) / 1000;
         const luecke = await seite.evaluate(() => {
             clearInterval(window.uhr);
             return window.luecke;
         });
-        const s = await seite.evaluate(() => window.wabe.sitzung);
+        const s = await seite.evaluate(() => {
+            const { vergessen, aufbewahrt, gezeigt } = window.wabe.sitzung;
+            return { vergessen, aufbewahrt, gezeigt };
+        });
         console.log(
             `${was}: longest timer gap ${luecke.toFixed(0)} ms, ${zeit.toFixed(1)} s until done, ` +
                 `output ${mb(s.vergessen + s.aufbewahrt)}, shown ${mb(s.gezeigt)}`,
@@ -97,7 +105,10 @@ try {
     const proben = [];
     for (let t = 0; t <= dauer; t += 30) {
         if (t > 0) await seite.waitForTimeout(30000);
-        const s = await seite.evaluate(() => window.wabe.sitzung);
+        const s = await seite.evaluate(() => {
+            const { vergessen, aufbewahrt, gezeigt } = window.wabe.sitzung;
+            return { vergessen, aufbewahrt, gezeigt };
+        });
         proben.push(`${t} s ${mb(await heap())} (output ${mb(s.vergessen + s.aufbewahrt)})`);
     }
     console.log(`wabe3w cc, the tab's heap: ${proben.join(', ')}`);
