@@ -99,19 +99,27 @@ public:
         // Whether move `m`, not the first, leads to a leaf that can neither
         // become the best nor cut off, whatever its exact value. A leaf's
         // mobility counts against the side that moved into it, so its value
-        // is at best its material; after a capture, the other side's mobility
-        // can shrink only so far. The window is then already at least as
-        // narrow as the leaf would make it; only the trace, which prints every
-        // leaf's value, needs it.
+        // is at best its material; the other side's mobility can shrink
+        // only so far, which is asked only when the material alone does not
+        // decide. The window is then already at least as narrow as the leaf
+        // would make it; only the trace, which prints every leaf's value,
+        // needs it.
         [[nodiscard]] bool belanglos(Zug m) const
         {
             const Brett::Code opfer = brett_.belegung[m.nach];
             if (!blattNach(opfer)) return false;
-            const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
-                                        ? blattwerte_.bestenfalls(brett_, m)
-                                        : materialNach(brett_, schleife_.seite, m, opfer);
-            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
-                                                : bestenfalls >= schleife_.bester.wert;
+            const bool bereit = baum_.bereit_[static_cast<std::size_t>(tiefe_)];
+            if (opfer == leeresFeld || !bereit) {
+                const int material = materialNach(brett_, schleife_.seite, m, opfer);
+                if (schlechter(material)) return true;
+                // Not worse even if the other side had no move left: then no
+                // bound can tell (on crowded boards mostly, where the bound
+                // would cost more than it saves).
+                if (!bereit || !schlechter(schleife_.seite == Seite::we ? material - blattwerte_.gegenzuege()
+                                                                        : material + blattwerte_.gegenzuege()))
+                    return false;
+            }
+            return schlechter(blattwerte_.bestenfalls(brett_, m));
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
         [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
@@ -122,6 +130,13 @@ public:
         void nimmErgebnis(Ergebnis e) { schleife_.bester = e; }
 
     private:
+        // Whether a leaf worth `bestenfalls` at best for the side to move
+        // here can neither become the best nor cut off.
+        [[nodiscard]] bool schlechter(int bestenfalls) const
+        {
+            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
+                                                : bestenfalls >= schleife_.bester.wert;
+        }
         // Whether a move onto a field holding `opfer` leads to a leaf:
         // `istBlatt` one ply down, said for an expanded position (depth 1 or
         // deeper), where every move that captures nothing does.

@@ -87,10 +87,12 @@ public:
     // `brett` must be (`wert` and `bestenfalls` read the captured piece and
     // the material from it; debug builds check that it is).
     [[nodiscard]] int wert(const Brett& brett, Zug zug);
-    // For a capture `zug`: a value that the position after it cannot beat
-    // for the side that moves, without working its mobility out. Cheap
-    // enough to ask before `wert`.
+    // A value that the position after `zug` cannot beat for the side that
+    // moves, without working its mobility out. Cheap enough to ask before
+    // `wert`.
     [[nodiscard]] int bestenfalls(const Brett& brett, Zug zug) const;
+    // The moves of the side that does not move in the prepared position.
+    [[nodiscard]] int gegenzuege() const { return basis_.beweglichkeit.summe; }
     // The prepared position's `Blattbasis`, to carry over into the positions
     // below it; `brett` is the prepared position.
     void basis(const Brett& brett, Blattbasis& ziel) const;
