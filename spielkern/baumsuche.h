@@ -158,6 +158,25 @@ private:
     // Sets up the leaf values of the position at `tiefe` (the board `brett`,
     // `seite` to move) when its first leaf comes up.
     void bereite(int tiefe, const Brett& brett, Seite seite);
+    // Whether the position at `tiefe` is the child made at the depth above,
+    // of the position there: the moves that led to it are known.
+    [[nodiscard]] bool abgeleitet(int tiefe) const
+    {
+        const auto t = static_cast<std::size_t>(tiefe);
+        return tiefe >= 1 && bretter_[t] == &(*kinder_)[t - 1];
+    }
+    // The mobility of `seite` in the position at depth 0, counted once for
+    // all of its moves.
+    const Blattbasis& wurzelbasis(Seite seite);
+    // The position at `tiefe` is `brett` now: nothing prepared for the one
+    // before holds for it.
+    void neueStellung(int tiefe, const Brett& brett)
+    {
+        const auto t = static_cast<std::size_t>(tiefe);
+        bretter_[t] = &brett;
+        bereit_[t] = false;
+        zwischenBereit_[t] = false;
+    }
     // The board after move `m` of the position `oben` at `tiefe`, made in
     // that depth's place; the move is noted for the leaf values below it.
     const Brett& zieheNach(int tiefe, const Brett& oben, Zug m)
@@ -180,14 +199,22 @@ private:
     std::array<const Brett*, tiefen> bretter_{};
     std::array<bool, tiefen> bereit_{};
     std::array<Zug, tiefen> zuege_{};
-    // At the depth above the deepest: the mobility the deepest positions'
-    // leaves start from, carried over from two plies up, before their move.
-    std::unique_ptr<Blattbasis> zwischen_;
-    bool zwischenBereit_ = false;
-    // The same with the piece that moves above the deepest positions gone
-    // from its field `weggezogenVon_` (0: not yet).
-    std::unique_ptr<Blattbasis> weggezogen_;
-    Feld weggezogenVon_ = 0;
+    // Per depth, for the positions one below it: the mobility their leaves
+    // start from, carried over from two plies up, before their move.
+    std::unique_ptr<std::array<Blattbasis, tiefen>> zwischen_;
+    std::array<bool, tiefen> zwischenBereit_{};
+    // The same with the piece that moves to them gone from its field
+    // `weggezogenVon_` (0: not yet).
+    std::unique_ptr<std::array<Blattbasis, tiefen>> weggezogen_;
+    std::array<Feld, tiefen> weggezogenVon_{};
+    // Each side's mobility in the position at depth 0, whose occupancy is
+    // `belegung`, where `gezaehlt`.
+    struct Wurzel {
+        regeln::Belegung belegung{};
+        Tafel<bool, 2> gezaehlt{};
+        Tafel<Blattbasis, 2> basis;
+    };
+    std::unique_ptr<Wurzel> wurzel_;
     Teiler* teiler_ = nullptr;
 };
 

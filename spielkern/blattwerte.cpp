@@ -396,6 +396,12 @@ void Blattwerte::vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code 
     hinziehen(basis_, zug, mover);
 }
 
+void Blattwerte::vorbereiten(const Blattbasis& davor, Zug zug, Seite seite)
+{
+    vorbereiten(davor, seite);
+    uebertrage(basis_, zug);
+}
+
 // After a capture, the other side keeps its mobility less the captured
 // piece's moves, and each of its rays that reached the captured piece can
 // take the mover there. After a quiet move, it keeps its mobility less the

@@ -82,6 +82,8 @@ public:
     // ... or from that of the position before `zug` with the mover `mover`
     // already gone from `zug.von` (`wegziehen`), carried the rest of the way.
     void vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code mover, Seite seite);
+    // ... or from that of the position before `zug`, carried all the way.
+    void vorbereiten(const Blattbasis& davor, Zug zug, Seite seite);
     // What `wert + zuglistenwert` gives for the position after `zug`, a
     // pseudo-legal move of the side to move in the prepared position, which
     // `brett` must be (`wert` and `bestenfalls` read the captured piece and
