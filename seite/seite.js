@@ -4,7 +4,10 @@
 // terminal's cooked mode gives one, and input methods that type what a person
 // would type (a click on a field number, the buttons). The game itself, its
 // rules, prompts and messages, is the program's alone.
+import { brettansicht } from './brettansicht.js';
+import { BRETTZEILE, liesLage, MINDESTZELLEN, ZELLE } from './brettlesen.js';
 import { Terminal } from './xterm.mjs';
+import { stellungstext, zielfrage } from './ziele.js';
 
 // The last board and a turn's report lines fit: wabe3w draws 27 lines of
 // board, and a turn of the computer adds its progress, its report and the
@@ -16,14 +19,8 @@ const ZEILEN = 36;
 // the kind in lower case (wk), which names the same piece.
 const FIGURWORTE = ['wK', 'sK', 'wD', 'sD', 'wT', 'sT', 'wL', 'sL', 'wS', 'sS', 'wB', 'sB'];
 
-// A line of the board drawing: cells of a field number, right-aligned, with
-// the two letters of the piece standing there (wabe3f puts a colon between),
-// nothing else. Which numbers are fields is read off what the program drew.
-const BRETTZEILE = /^ *(?:\d{1,3}(?::?[ws][A-Z])? +)*\d{1,3}(?::?[ws][A-Z])? *$/;
-const ZELLE = /(\d{1,3})(?::?[ws][A-Z])?/g;
-const MINDESTZELLEN = 4;
-
 const kodierer = new TextEncoder();
+const latin1 = new TextDecoder('latin1');
 const formular = document.getElementById('start');
 const aufruf = document.getElementById('aufruf');
 const zustand = document.getElementById('zustand');
@@ -54,6 +51,10 @@ window.wabe = {
     ausgabe: () => verbunden(sitzung.ausgabe),
     eingabe: () => verbunden(sitzung.eingabe),
     // The program's last bytes, at least N of them where there are so many.
+    // What the board view shows, as it read it off the program's bytes.
+    lage: () => gelesen.lage,
+    // How many of the program's bytes that reading has seen.
+    gelesen: () => gelesen.gesehen,
     ende(n) {
         let i = sitzung.ausgabe.length;
         let laenge = 0;
@@ -102,6 +103,7 @@ function starte(programm, worte) {
     beende();
     terminal.reset();
     zeile = '';
+    beginneLesen(programm, worte);
     Object.assign(sitzung, {
         programm,
         worte,
@@ -119,6 +121,7 @@ function starte(programm, worte) {
         if (n.art === 'ausgabe') {
             sitzung.ausgabe.push(n.bytes);
             terminal.write(n.bytes);
+            lies(n.bytes);
         } else {
             sitzung.laeuft = false;
             sitzung.status = n.art === 'ende' ? n.status : n.grund;
@@ -139,6 +142,65 @@ function gib(bytes) {
     sitzung.eingabe.push(bytes);
     arbeiter.postMessage({ art: 'eingabe', bytes });
 }
+
+// ---- the board view, read off the program's bytes
+
+const ansicht = brettansicht(document.getElementById('brett'), {
+    tippe: (text) => sende(text),
+    frageZiele: (von) => fragen.frage(stellungstext(gelesen.lage.amZug, gelesen.lage.felder), von),
+});
+const meldungen = document.getElementById('meldungen');
+const drehen = document.getElementById('drehen');
+// The program's words since the board before last are enough for the view;
+// a long session keeps only its last megabyte here.
+const gelesen = { text: '', lage: null, geplant: false, bytes: 0, gesehen: 0 };
+let fragen = { frage: async () => [], beende() {} };
+
+function beginneLesen(programm, worte) {
+    Object.assign(gelesen, { text: '', lage: null, bytes: 0, gesehen: 0 });
+    ansicht.vergiss();
+    meldungen.textContent = '';
+    fragen.beende();
+    fragen = zielfrage(programm);
+    // The person's side at the bottom: black's when only black is played by hand.
+    ansicht.drehe(worte.includes('cm'));
+    drehen.setAttribute('aria-pressed', String(ansicht.gedreht));
+    document.getElementById('regeln').href = `regeln-${programm}.html`;
+    document.getElementById('setzen').hidden = !worte.includes('x');
+    document.querySelector('input[name="setzwort"][value=""]').checked = true;
+    ansicht.setze(null);
+}
+
+function lies(bytes) {
+    gelesen.text += latin1.decode(bytes);
+    gelesen.bytes += bytes.length;
+    if (gelesen.text.length > 2 << 20) gelesen.text = gelesen.text.slice(-(1 << 20));
+    if (gelesen.geplant) return;
+    gelesen.geplant = true;
+    setTimeout(() => {
+        gelesen.geplant = false;
+        gelesen.gesehen = gelesen.bytes;
+        const lage = liesLage(gelesen.text);
+        if (!lage) return;
+        gelesen.lage = lage;
+        ansicht.zeige(lage);
+        meldungen.textContent = lage.meldungen.join('\n');
+    }, 0);
+}
+
+drehen.addEventListener('click', () => {
+    ansicht.drehe();
+    drehen.setAttribute('aria-pressed', String(ansicht.gedreht));
+});
+
+for (const wort of FIGURWORTE) {
+    const wahl = document.createElement('label');
+    wahl.innerHTML = `<input type="radio" name="setzwort" value="${wort}"> setzt ${wort}`;
+    document.getElementById('setzworte').append(wahl);
+}
+document
+    .getElementById('setzen')
+    .addEventListener('change', (e) => ansicht.setze(e.target.value || null));
 
 // ---- the line editor: echo, erase, a line goes to the program with Enter
 
@@ -196,6 +258,12 @@ function tippeZeile(text) {
     if (!sitzung.laeuft) return;
     tippe(`\x15${text}\r`);
     terminal.focus();
+}
+
+// The board view types the same way, and leaves the focus where it is (a
+// phone would open its keyboard for the terminal).
+function sende(text) {
+    if (sitzung.laeuft) tippe(`\x15${text}\r`);
 }
 
 terminal.registerLinkProvider({

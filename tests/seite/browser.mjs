@@ -35,14 +35,17 @@ export function nativeAusgabe(programm, worte, eingabe) {
     return execFileSync(nativ(programm), worte, { input: eingabe, maxBuffer: 1 << 30 });
 }
 
-// One browser and one server for a test file; `schliesse` ends both.
-export async function starteBrowser() {
+// One browser and one server for a test file; `schliesse` ends both. The
+// default window has the board view, the terminal and the form side by side;
+// `geraet` may make it a phone's (viewport, hasTouch, isMobile).
+export async function starteBrowser(geraet = {}) {
     const profil = mkdtempSync(join(tmpdir(), 'wabe3-chromium-'));
     const { server, url } = await diene(SEITE);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
-        viewport: { width: 1100, height: 1000 },
+        viewport: { width: 1600, height: 1000 },
+        ...geraet,
         args: [
             '--no-sandbox',
             '--disable-gpu',
@@ -76,10 +79,10 @@ export async function oeffne(browser) {
 
 // One browser and one page for a test file's tests, which share them one
 // after the other, handed to GEOEFFNET; the page must not have thrown.
-export function mitSeite(geoeffnet) {
+export function mitSeite(geoeffnet, geraet = {}) {
     const offen = {};
     before(async () => {
-        offen.browser = await starteBrowser();
+        offen.browser = await starteBrowser(geraet);
         offen.seite = await oeffne(offen.browser);
         geoeffnet(offen.seite);
     });
