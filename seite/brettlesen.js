@@ -9,10 +9,18 @@
 
 // A line of the board drawing: cells of a field number, right-aligned, with
 // the two letters of the piece standing there (wabe3f puts a colon between),
-// nothing else.
+// nothing else. Which numbers are fields is read off what the program drew.
 export const BRETTZEILE = /^ *(?:\d{1,3}(?::?[ws][A-Z])? +)*\d{1,3}(?::?[ws][A-Z])? *$/;
-export const ZELLE = /(\d{1,3})(?::?([ws][A-Z]))?/g;
-export const MINDESTZELLEN = 4;
+const ZELLE = /(\d{1,3})(?::?([ws][A-Z]))?/g;
+const MINDESTZELLEN = 4;
+
+// The field numbers of a board line, each with the column it starts at, or
+// null for a line that is no board line (a report with a few numbers in it).
+export function felderDerZeile(text) {
+    if (!BRETTZEILE.test(text)) return null;
+    const felder = [...text.matchAll(ZELLE)].map((m) => ({ spalte: m.index, zahl: m[1] }));
+    return felder.length >= MINDESTZELLEN ? felder : null;
+}
 
 // A colour switch: ESC [ parameters m.
 // biome-ignore lint/suspicious/noControlCharactersInRegex: a colour switch begins with ESC
@@ -49,10 +57,7 @@ function zerlegeZeile(zeile) {
     return { text, farben };
 }
 
-function istBrettzeile(text) {
-    if (!BRETTZEILE.test(text)) return false;
-    return (text.match(/\d{1,3}/g) ?? []).length >= MINDESTZELLEN;
-}
+const istBrettzeile = (text) => felderDerZeile(text) !== null;
 
 // The fields of one drawing: number, drawn line, the column of the number's
 // last digit (numbers are right-aligned, so cells line up there), the colour
