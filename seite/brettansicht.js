@@ -249,8 +249,10 @@ export function brettansicht(svg, { tippe, frageZiele }) {
                 const m = mitte(f);
                 const vor = (m.x - hier.x) * richtung[0] + (m.y - hier.y) * richtung[1];
                 const quer = Math.abs((m.x - hier.x) * richtung[1] - (m.y - hier.y) * richtung[0]);
-                if (vor <= 0.1) continue;
-                const kosten = vor + 2 * quer;
+                // The nearest hexagon within 60 degrees of the arrow's way:
+                // up from a row of touching cells is one of the two above.
+                if (vor <= 0.1 || quer > Math.sqrt(3) * vor) continue;
+                const kosten = Math.hypot(vor, quer);
                 if (!bestes || kosten < bestes.kosten) bestes = { kosten, nummer: f.nummer };
             }
             if (bestes) {

@@ -286,7 +286,7 @@ for (const [geraet, name] of [
             await tippe(seite, 69);
             assert.equal((await eingabe(seite)).length, 0);
             // Typed anyway, the program's message shows beside the board.
-            await seite.click('#terminal');
+            await seite.evaluate(() => window.wabe.terminal.focus());
             await seite.keyboard.type('1 69\n');
             await seite.waitForFunction(() =>
                 /! Das ist kein erlaubter Zug/.test(
