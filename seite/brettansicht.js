@@ -128,8 +128,8 @@ export function brettansicht(svg, { tippe, frageZiele }) {
             nummer.setAttribute('font-size', r * 0.36);
             for (const t of [grund, figur]) {
                 t.setAttribute('x', m.x);
-                t.setAttribute('y', m.y + r * 0.42);
-                t.setAttribute('font-size', r * 1.15);
+                t.setAttribute('y', m.y + r * 0.46);
+                t.setAttribute('font-size', r * 1.3);
             }
             punkt.setAttribute('cx', m.x);
             punkt.setAttribute('cy', m.y);

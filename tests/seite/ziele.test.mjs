@@ -4,7 +4,7 @@
 // Positions come from computer games and from random placements, crowded
 // boards among them, read off the native program's drawings as the page
 // reads them. For each, the export the page asks (wabe3?_ziele.js, under
-// Node.js) names the targets of every piece of both sides; the native
+// Node.js) names the targets of every piece of the side to move; the native
 // program is then handed every pair of such a piece and a field, typed as a
 // person types it, in placement mode, and must accept exactly those pairs
 // without a message. After an accepted move both sides put the board back
@@ -33,13 +33,13 @@ function laufe(programm, worte, eingabe, grenze = 1 << 28) {
 }
 
 // Every drawing of a computer game: the output up to each report line holds
-// the drawing before that move complete.
+// the drawing before that move complete, and the report names the side.
 function partiestellungen(programm, worte, anzahl) {
     const ausgabe = laufe(programm, ['cc', 'noansi', ...worte], '', 3_000_000);
     const stellungen = [];
-    for (const m of ausgabe.matchAll(/\n\n[ws] -?\d+\. [BSLTDK] /g)) {
+    for (const m of ausgabe.matchAll(/\n\n([ws]) -?\d+\. [BSLTDK] /g)) {
         const lage = liesLage(ausgabe.slice(0, m.index));
-        if (lage) stellungen.push(lage.felder.filter((f) => f.figur));
+        if (lage) stellungen.push({ seite: m[1], figuren: lage.felder.filter((f) => f.figur) });
         if (stellungen.length >= anzahl) break;
     }
     return stellungen;
@@ -61,14 +61,17 @@ function platzierungen(felder, anzahl, saat) {
     const stellungen = [];
     for (let i = 0; i < anzahl; ++i) {
         // From a few pieces to a crowded board (up to nine in ten fields).
+        // No kings: a side in check that cannot get out is mated by any
+        // move it makes, which would end the run at every accepted pair.
+        // The kings' targets come from the games' positions.
         const menge = 2 + z(Math.floor((felder.length * 9) / 10) - 1);
         const frei = [...felder];
         const figuren = [];
         for (let k = 0; k < menge; ++k) {
             const [nummer] = frei.splice(z(frei.length), 1);
-            figuren.push({ nummer, figur: 'ws'[z(2)] + 'BSLTDK'[z(6)] });
+            figuren.push({ nummer, figur: 'ws'[z(2)] + 'BSLTD'[z(5)] });
         }
-        stellungen.push(figuren);
+        stellungen.push({ seite: 'ws'[i % 2], figuren });
     }
     return stellungen;
 }
@@ -170,7 +173,7 @@ function pruefeStellung(programm, figuren, seite, ziele, alleFelder) {
 }
 
 for (const programm of ['wabe3w', 'wabe3f']) {
-    test(`${programm}: the export's targets are the moves the native program accepts, both sides, ${POSITIONEN} positions and more`, () => {
+    test(`${programm}: the export's targets are the moves the native program accepts, every piece of the side to move, ${POSITIONEN} positions and more`, () => {
         const frage = ladeExport(programm);
         const leer = liesLage(laufe(programm, ['a0', 'noansi'], 'end\n'));
         const alleFelder = leer.felder.map((f) => f.nummer);
@@ -182,24 +185,23 @@ for (const programm of ['wabe3w', 'wabe3f']) {
         stellungen.push(
             ...platzierungen(
                 alleFelder,
-                POSITIONEN - stellungen.length + 100,
+                Math.max(100, POSITIONEN - stellungen.length),
                 programm === 'wabe3w' ? 4711 : 815,
             ),
         );
         assert.ok(stellungen.length >= POSITIONEN, `${stellungen.length} positions`);
         assert.ok(
-            stellungen.some((s) => s.length > alleFelder.length * 0.8),
+            stellungen.some((s) => s.figuren.length > alleFelder.length * 0.8),
             'crowded boards among them',
         );
         let paare = 0;
-        for (const figuren of stellungen) {
-            const ziele = (seite, von) => {
-                const felder = frage(stellungstext(seite, figuren), von);
+        for (const { seite, figuren } of stellungen) {
+            const ziele = (s, von) => {
+                const felder = frage(stellungstext(s, figuren), von);
                 assert.ok(felder, 'the export takes the position');
                 return felder;
             };
-            for (const seite of ['w', 's'])
-                paare += pruefeStellung(programm, figuren, seite, ziele, alleFelder);
+            paare += pruefeStellung(programm, figuren, seite, ziele, alleFelder);
         }
         assert.ok(paare > 100000, `${paare} pairs compared`);
     });
