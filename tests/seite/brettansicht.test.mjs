@@ -201,12 +201,19 @@ for (const [geraet, name] of [
         }
 
         if (name === 'phone') {
-            test('the page fits the phone, the terminal is still there', async () => {
+            test('the page fits the phone, the terminal is still there, the rules a tap away', async () => {
                 const breite = await seite.evaluate(() => document.documentElement.scrollWidth);
                 assert.equal(breite, 390, 'no sideways scrolling of the page');
                 const brett = await seite.$eval('#brett', (e) => e.getBoundingClientRect().width);
                 assert.ok(brett > 360, `the board fills the width (${brett} px)`);
                 assert.ok(await seite.isVisible('#terminal .xterm-screen'));
+                // The rules of the board played, made from its manual page.
+                await starteSpiel(seite, 'f', []);
+                const regeln = await seite.$eval('#regeln', (a) => a.href);
+                assert.match(regeln, /regeln-wabe3f\.html$/);
+                const text = await (await seite.request.get(regeln)).text();
+                for (const teil of ['Zugregeln', 'Fortschrittszeile', 'Das ist kein erlaubter Zug'])
+                    assert.ok(text.includes(teil), teil);
             });
             return;
         }
