@@ -18,7 +18,7 @@ xterm=$wurzel/node_modules/@xterm/xterm
 
 [ -f "$xterm/lib/xterm.mjs" ] || { echo "baue.sh: $xterm fehlt (npm ci)" >&2; exit 1; }
 mkdir -p "$ziel"
-cp "$quelle"/*.html "$quelle"/*.js "$quelle"/*.css "$ziel/"
+cp "$quelle"/*.html "$quelle"/*.js "$quelle"/*.css "$quelle"/icon.svg "$ziel/"
 cp "$xterm/lib/xterm.mjs" "$xterm/css/xterm.css" "$ziel/"
 for programm in wabe3w wabe3f; do
     for datei in "$bau/$programm.js" "$bau/$programm.wasm" "$bau/${programm}_ziele.js" "$bau/${programm}_ziele.wasm"; do

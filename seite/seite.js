@@ -8,7 +8,7 @@
 import { brettansicht } from './brettansicht.js';
 import { felderDerZeile, liesLage } from './brettlesen.js';
 import { starteProgramm } from './kanal.js';
-import { oeffneTerminal } from './terminal.js';
+import { oeffneTerminal, schirm, zellen } from './terminal.js';
 import { zeileneditor } from './zeileneditor.js';
 import { stellungstext, zielfrage } from './ziele.js';
 
@@ -22,12 +22,22 @@ const aufruf = document.getElementById('aufruf');
 const zustand = document.getElementById('zustand');
 
 const terminal = oeffneTerminal(document.getElementById('terminal'));
+const bildschirm = schirm(terminal);
 
-// What the tests read: the program's bytes, the bytes it was given, its state.
+// Of the program's output the page keeps the last AUFBEWAHRT bytes or a
+// little more, and counts the rest: a game of any length (a computer-only
+// game never ends) fits in the same memory. The input is what was typed.
+const AUFBEWAHRT = 1 << 22;
+
+// What the tests read: the program's bytes (the last of them, and how many
+// came before), the bytes it was given, its state.
 const sitzung = {
     programm: '',
     worte: [],
     ausgabe: [],
+    aufbewahrt: 0, // bytes in `ausgabe`
+    vergessen: 0, // bytes of output before those, no longer kept
+    gezeigt: 0, // bytes of output the screen has shown
     eingabe: [],
     laeuft: false,
     status: null,
@@ -49,6 +59,16 @@ window.wabe = {
         return verbunden(sitzung.ausgabe.slice(i));
     },
 };
+
+function bewahre(bytes) {
+    sitzung.ausgabe.push(bytes);
+    sitzung.aufbewahrt += bytes.length;
+    while (sitzung.aufbewahrt - sitzung.ausgabe[0].length >= AUFBEWAHRT) {
+        const alt = sitzung.ausgabe.shift();
+        sitzung.aufbewahrt -= alt.length;
+        sitzung.vergessen += alt.length;
+    }
+}
 
 function verbunden(teile) {
     const alle = new Uint8Array(teile.reduce((n, t) => n + t.length, 0));
@@ -92,28 +112,35 @@ function gib(bytes) {
     laufendes.gib(bytes);
 }
 
-const editor = zeileneditor((text) => terminal.write(text), gib);
+const editor = zeileneditor(bildschirm, (text) => zellen(terminal, text), gib);
 
 function starte(name, worte) {
     beende();
-    terminal.reset();
+    bildschirm.neu();
     editor.leere();
     beginneLesen(name, worte);
     Object.assign(sitzung, {
         programm: name,
         worte,
         ausgabe: [],
+        aufbewahrt: 0,
+        vergessen: 0,
+        gezeigt: 0,
         eingabe: [],
         laeuft: true,
         status: null,
     });
     const aufgerufen = [name, ...worte].join(' ');
     zustand.textContent = `${aufgerufen}: läuft`;
-    laufendes = starteProgramm(name, worte, {
+    const programm = starteProgramm(name, worte, {
         ausgabe(bytes) {
-            sitzung.ausgabe.push(bytes);
-            terminal.write(bytes);
+            bewahre(bytes);
             lies(bytes);
+            bildschirm.schreibe(bytes, (n) => {
+                if (laufendes !== programm) return;
+                sitzung.gezeigt += n;
+                programm.gezeigt(n);
+            });
         },
         ende(status) {
             sitzung.laeuft = false;
@@ -125,6 +152,7 @@ function starte(name, worte) {
             zustand.textContent = `Fehler: ${text}`;
         },
     });
+    laufendes = programm;
     terminal.focus();
 }
 
@@ -198,7 +226,7 @@ terminal.onData((daten) => {
 // A click on a field number types it; the second number of a line makes the
 // move (or the placement request) and sends it.
 function tippeZahl(zahl) {
-    if (!sitzung.laeuft) return;
+    if (!sitzung.laeuft || editor.beschaeftigt()) return;
     editor.tippe(editor.zeile().trim() === '' ? zahl : ` ${zahl}`);
     if (/^\s*\d+\s+\d+\s*$/.test(editor.zeile())) editor.tippe('\r');
     terminal.focus();
@@ -244,9 +272,23 @@ document.getElementById('eingabeknoepfe').addEventListener('click', (ereignis) =
     else if (knopf.dataset.zahl !== undefined) tippeZahl(knopf.dataset.zahl);
 });
 
-formular.addEventListener('change', zeigeAufruf);
-formular.addEventListener('submit', (ereignis) => {
-    ereignis.preventDefault();
+// The form starts a game only by its button: a key pressed in it (Enter on
+// a check box submits a form) never ends the game that runs. A choice made
+// with the pointer hands the keyboard back to the terminal, so that what is
+// typed next reaches the game's line and does not untick the box.
+let mitZeiger = false;
+formular.addEventListener('pointerdown', () => {
+    mitZeiger = true;
+});
+formular.addEventListener('keydown', () => {
+    mitZeiger = false;
+});
+formular.addEventListener('change', () => {
+    zeigeAufruf();
+    if (mitZeiger) terminal.focus();
+});
+formular.addEventListener('submit', (ereignis) => ereignis.preventDefault());
+document.getElementById('neu').addEventListener('click', () => {
     const { programm, worte } = gewaehlt();
     starte(programm, worte);
 });

@@ -118,7 +118,7 @@ async function tippe(seite, n) {
 }
 
 const laenge = (seite) =>
-    seite.evaluate(() => window.wabe.sitzung.ausgabe.reduce((n, t) => n + t.length, 0));
+    seite.evaluate(() => window.wabe.sitzung.aufbewahrt + window.wabe.sitzung.vergessen);
 
 // The view is ready for a tap: the program has answered what came after
 // VORHER bytes of its output, waits at the prompt of side S, and the view
@@ -126,7 +126,7 @@ const laenge = (seite) =>
 async function warteAufZug(seite, s, vorher = 0) {
     await seite.waitForFunction(
         ([s, vorher]) => {
-            const n = window.wabe.sitzung.ausgabe.reduce((a, t) => a + t.length, 0);
+            const n = window.wabe.sitzung.aufbewahrt + window.wabe.sitzung.vergessen;
             return (
                 n > vorher &&
                 window.wabe.gelesen() === n &&
