@@ -140,6 +140,10 @@ export function liesLage(ausgabe) {
     const zeichnung = letzteZeichnung(zeilen);
     if (!zeichnung) return null;
     const felder = felderDerZeichnung(zeilen, zeichnung.anfang, zeichnung.ende);
+    // The program draws each field once, in lines of several cells; a text
+    // that only looks like a board in places is none.
+    const anordnung = lage(felder);
+    if (!anordnung || new Set(felder.map((f) => f.nummer)).size !== felder.length) return null;
     const danach = zeilen.slice(zeichnung.ende + 1).map(ohneFarben);
     let letzterZug = null;
     for (let z = zeilen.length - 1; z >= 0 && !letzterZug; --z) {
@@ -167,7 +171,7 @@ export function liesLage(ausgabe) {
     }
     return {
         felder,
-        lage: lage(felder),
+        lage: anordnung,
         letzterZug,
         schach: schach ? (schach[1] === 'Weiss' ? 'w' : 's') : null,
         vorschlag: vorschlag ? { von: Number(vorschlag[1]), nach: Number(vorschlag[2]) } : null,
