@@ -123,8 +123,12 @@ export function mitSeite(geoeffnet, geraet = {}) {
         geoeffnet(offen.seite);
     });
     after(async () => {
-        assert.deepEqual(offen.seite.fehler, [], 'the page threw');
-        await offen.browser.schliesse();
+        // The browser goes in any case: a test run that failed still ends.
+        try {
+            assert.deepEqual(offen.seite.fehler, [], 'the page threw');
+        } finally {
+            await offen.browser.schliesse();
+        }
     });
 }
 
