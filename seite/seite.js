@@ -164,21 +164,30 @@ const ansicht = brettansicht(document.getElementById('brett'), {
     tippe: (text) => {
         if (sitzung.laeuft) editor.tippe(`\x15${text}\r`);
     },
-    frageZiele: (von) => fragen.frage(stellungstext(gelesen.lage.amZug, gelesen.lage.felder), von),
+    frageZiele: (von) =>
+        fragen().frage(stellungstext(gelesen.lage.amZug, gelesen.lage.felder), von),
 });
 const meldungen = document.getElementById('meldungen');
 const drehen = document.getElementById('drehen');
 // The program's words since the board before last are enough for the view;
 // a long session keeps only its last megabyte here.
 const gelesen = { text: '', lage: null, geplant: false, bytes: 0, gesehen: 0 };
-let fragen = { frage: async () => [], beende() {} };
+// The question channel starts once the first board is shown, so that it
+// does not compete with the program's start.
+let fragekanal = null;
+let fragenFuer = '';
+const fragen = () => {
+    fragekanal ??= zielfrage(fragenFuer);
+    return fragekanal;
+};
 
 function beginneLesen(programm, worte) {
     Object.assign(gelesen, { text: '', lage: null, bytes: 0, gesehen: 0 });
     ansicht.vergiss();
     meldungen.textContent = '';
-    fragen.beende();
-    fragen = zielfrage(programm);
+    fragekanal?.beende();
+    fragekanal = null;
+    fragenFuer = programm;
     // The person's side at the bottom: black's when only black is played by hand.
     ansicht.drehe(worte.includes('cm'));
     drehen.setAttribute('aria-pressed', String(ansicht.gedreht));
@@ -201,6 +210,7 @@ function lies(bytes) {
         if (!lage) return;
         gelesen.lage = lage;
         ansicht.zeige(lage);
+        if (!fragekanal) setTimeout(fragen, 0);
         meldungen.textContent = lage.meldungen.join('\n');
     }, 0);
 }
