@@ -64,7 +64,7 @@ public:
     // expanded and searched on its own: what a thread searches of a position
     // whose moves are shared, the root's or a root move's. Nothing is written
     // for the move itself.
-    Ergebnis kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
+    Ergebnis zugsuche(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
 
     class Stellungsschleife;
     // What may take over the rest of a position's loop at `teilTiefe`, after
@@ -89,8 +89,8 @@ public:
     class Stellungsschleife {
     public:
         Stellungsschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
-        // Move `i` of `anzahl`; true when the loop ends with it.
-        bool nimm(Zug m, int i, int anzahl);
+        // Move `i` of `anzahl`, `m`; true when the loop ends with it.
+        bool nimm(int i, int anzahl, Zug m);
         // Whether move `m` leads to a leaf.
         [[nodiscard]] bool fuehrtZumBlatt(Zug m) const { return blattNach(brett_.belegung[m.nach]); }
         // The values of the leaves these moves lead to, into `ziel`, without
@@ -109,17 +109,16 @@ public:
             if (!blattNach(opfer)) return false;
             const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
                                         ? blattwerte_.bestenfalls(brett_, m)
-                                        : materialNach(brett_, schleife_.seite, m, opfer);
-            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
-                                                : bestenfalls >= schleife_.bester.wert;
+                                        : materialNach(brett_, buch_.seite, m, opfer);
+            return buch_.seite == Seite::we ? bestenfalls <= buch_.bester.wert : bestenfalls >= buch_.bester.wert;
         }
-        [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
-        [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
+        [[nodiscard]] Ergebnis ergebnis() const { return buch_.bester; }
+        [[nodiscard]] const Fensterbuch& fensterbuch() const { return buch_; }
         [[nodiscard]] Lauf& lauf() const { return lauf_; }
         [[nodiscard]] const Brett& brett() const { return brett_; }
         [[nodiscard]] Zugliste& liste() const { return baum_.liste(tiefe_); }
         // The loop's moves were taken over elsewhere, to this result.
-        void nimmErgebnis(Ergebnis e) { schleife_.bester = e; }
+        void nimmErgebnis(Ergebnis e) { buch_.bester = e; }
 
     private:
         // Whether a move onto a field holding `opfer` leads to a leaf:
@@ -134,7 +133,7 @@ public:
         Lauf& lauf_;
         const Brett& brett_;
         Blattwerte& blattwerte_;
-        Fensterbuch schleife_;
+        Fensterbuch buch_;
         int tiefe_;
         Teiler* teiler_;
     };
