@@ -335,10 +335,11 @@ Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
         for (int i = 0; i < erstes; ++i)
             (void)buch.nimm(i, i + 2, st.liste.zuege[static_cast<std::size_t>(i)],
                             davor.antworten[static_cast<std::size_t>(i)].suche.wert);
-        std::vector<int> blaetter, werte;
+        std::vector<Zug> blaetter;
+        std::vector<int> werte;
         for (int i = erstes; i < st.liste.anzahl; ++i) {
             if (!st.blatt[static_cast<std::size_t>(i)]) continue;
-            blaetter.push_back(i);
+            blaetter.push_back(st.liste.zuege[static_cast<std::size_t>(i)]);
             werte.push_back(st.wert[static_cast<std::size_t>(i)]);
         }
         geteilterZug = j;

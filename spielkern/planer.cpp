@@ -23,8 +23,9 @@ void Planer::helferGestartet(int helfer)
 {
     helferVersucht_ = true;
     helfer_ = helfer;
-    antworten_.reserviere(maxZuege);
 }
+
+void Planer::reserviere() { antworten_.reserviere(maxZuege); }
 
 Planer::Eignerschritt Planer::eignerschritt(Ebene e)
 {
@@ -80,11 +81,16 @@ Planer::Teilen Planer::teileAntworten(int wer, long long knoten)
 }
 
 void Planer::beginneAntworten(const Fensterbuch& buch, std::span<const Zug> zuege, int erstes,
-                              std::span<const int> blaetter, std::span<const int> werte)
+                              std::span<const Zug> blaetter, std::span<const int> werte)
 {
     assert(antwortenBelegt_ && blaetter.size() == werte.size());
     antworten_.beginne(buch, zuege, erstes, 1 + helfer_, antwortenEigner_);
-    for (std::size_t b = 0; b < blaetter.size(); ++b) antworten_.setzeFest(blaetter[b], werte[b]);
+    // The leaves stand among the moves in the same order, and a list holds
+    // each move once.
+    std::size_t b = 0;
+    for (int j = erstes; j < antworten_.anzahl() && b < blaetter.size(); ++j)
+        if (antworten_.zug(j) == blaetter[b]) antworten_.setzeFest(j, werte[b++]);
+    assert(b == blaetter.size());
     antworten_.mitHelfern(aufzeichnungen(Ebene::antworten));
     ++geteilteStellungen_;
     wurzel_.rufeVorlaufAb();

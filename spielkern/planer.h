@@ -76,6 +76,8 @@ public:
     // The helpers were tried, once: this many run. Each brings the
     // recordings `aufzeichnungen` counts.
     void helferGestartet(int helfer);
+    // Room for the shared replies' plan, made before the helpers start.
+    void reserviere();
     // Recordings per thread that the searcher makes for each position's plan.
     [[nodiscard]] static int vorlaufJeFaden(Ebene e)
     {
@@ -116,14 +118,14 @@ public:
     [[nodiscard]] Teilen teileAntworten(int wer, long long knoten);
     // The replies from `erstes` on, owned by the thread that `teileAntworten`
     // said yes to; `buch` is their books so far. The replies `blaetter`
-    // (indices, in order) lead to leaves of the values `werte`: nobody
-    // searches them. The root's moves searched ahead are called off: a root
+    // (those of `zuege` that lead to leaves, in list order) have the values
+    // `werte`: nobody searches them. The root's moves searched ahead are called off: a root
     // move big enough to share is most often one that changes the root's
     // window, and then every move searched ahead of it is dropped when its
     // value comes, so their threads come here at once instead. (On the
     // climbed boards, the work thrown away went from 11 % to 4 %.)
     void beginneAntworten(const Fensterbuch& buch, std::span<const Zug> zuege, int erstes,
-                          std::span<const int> blaetter, std::span<const int> werte);
+                          std::span<const Zug> blaetter, std::span<const int> werte);
     [[nodiscard]] int eigner(Ebene e) const { return e == Ebene::wurzel ? Zugplan::hauptfaden : antwortenEigner_; }
 
     // Position `e` is done with, also amid its owner's own search of a move

@@ -95,11 +95,10 @@ struct Sucher::Arbeitsplatz final : Baumsuche::Teiler {
     Planer::Arbeit geholt{};                         // a helper's: the order `hole` gave it
 };
 
-// Of the replies shared, those that lead to leaves (their indices in the
-// list), and their values: the thread that owns them fills this in, and only
-// one position shares its replies at a time. Made with the helpers, as no
-// search without them shares; some 100 KB a thread would otherwise hold,
-// needed or not.
+// Of the replies shared, those that lead to leaves, and their values: the
+// thread that owns them fills this in, and only one position shares its
+// replies at a time. Made with the helpers, as no search without them
+// shares; some 100 KB a thread would otherwise hold, needed or not.
 struct Sucher::Blaetter {
     // All of the loop's moves, and of those from `erstes` on, the ones that
     // lead to leaves, with their values. Without the trace the loop may have
@@ -110,18 +109,11 @@ struct Sucher::Blaetter {
         Zugliste& alle = schleife.liste();
         erlaubterzug(schleife.brett(), schleife.fensterbuch().seite, alle);
         zuege.anzahl = 0;
-        for (int j = erstes; j < alle.anzahl; ++j) {
-            const Zug m = alle.zuege[static_cast<std::size_t>(j)];
-            if (!schleife.fuehrtZumBlatt(m)) continue;
-            index[static_cast<std::size_t>(zuege.anzahl)] = j;
-            zuege.add(m);
-        }
+        for (int j = erstes; j < alle.anzahl; ++j)
+            if (schleife.fuehrtZumBlatt(alle.zuege[static_cast<std::size_t>(j)]))
+                zuege.add(alle.zuege[static_cast<std::size_t>(j)]);
         schleife.blattwerte(std::as_const(zuege), werte.data());
         return alle;
-    }
-    [[nodiscard]] std::span<const int> indizes() const
-    {
-        return {index.data(), static_cast<std::size_t>(zuege.anzahl)};
     }
     [[nodiscard]] std::span<const int> blattwerte() const
     {
@@ -129,7 +121,6 @@ struct Sucher::Blaetter {
     }
 
     Zugliste zuege;
-    std::array<int, maxZuege> index{};
     std::array<int, maxZuege> werte{};
 };
 
@@ -321,7 +312,8 @@ bool Sucher::teileAntworten(Arbeitsplatz& p, Baumsuche::Stellungsschleife& schle
         sperre.unlock();
         return false;
     }
-    planer_.beginneAntworten(schleife.fensterbuch(), zuege, erstes, blaetter->indizes(), blaetter->blattwerte());
+    planer_.beginneAntworten(schleife.fensterbuch(), zuege, erstes, std::as_const(blaetter->zuege),
+                             blaetter->blattwerte());
     antworten_.brett = &schleife.brett();
     antworten_.seite = schleife.fensterbuch().seite;
     antworten_.lauf = &lauf;
@@ -376,6 +368,7 @@ void Sucher::stelleHelferEin(std::unique_lock<std::mutex>& sperre)
             for (auto& a : neu[static_cast<std::size_t>(e)]) stellung(e).aufzeichnungen.push_back(std::move(a));
     };
     try {
+        planer_.reserviere();
         plaetze_.reserve(static_cast<std::size_t>(faeden));
         for (const Ebene e : ebenen)
             stellung(e).aufzeichnungen.reserve(static_cast<std::size_t>(Planer::vorlaufJeFaden(e) * faeden));

@@ -179,7 +179,8 @@ TEST_P(Planerfall, EntscheidetWieBeschrieben)
         case Schritt::antworten: {
             Fensterbuch buch{Seite::sw, offen, zu};
             (void)buch.nimm(0, antwortzuege, antwortliste[0], 50);
-            const std::vector<int> blaetter{2}, werte{40};
+            const std::vector<Zug> blaetter{antwortliste[2]};
+            const std::vector<int> werte{40};
             planer.beginneAntworten(buch, antwortliste, 1, blaetter, werte);
             break;
         }
