@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "brett.h"
-#include "faden.h"
 #include "pruefhilfen/schwer.h"
 #include "pruefhilfen/stellungen.h"
+#include "suche.h"
 
 namespace wabe::bench {
 

@@ -4,12 +4,12 @@
 // and output, with the computer searching on N threads (default: as the
 // program chooses). For comparing thread counts on whole games without
 // changing what the machine gives the process.
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "aufruf.h"
 #include "konsole.h"
+#include "prozess.h"
 #include "spiel.h"
 
 int main(int argc, char** argv)
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
             worte.erase(worte.begin());
         }
     }
-    std::signal(SIGPIPE, SIG_IGN);
+    wabe::prozess::schreibfehlerOhneSignal();  // as the program does
     wabe::konsole::verbindeStandard();
     wabe::spiel(worte, faeden);
     return 0;

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
-// How the root split would pay on a machine with more cores than this one:
-// the helpers' schedule played through in virtual time, counting positions
-// valued as the time a search takes. Each root move's search costs what one
-// thread values below it with the window it is given (searched for real);
-// the threads take the moves up, are called off and start again as the
-// searcher's own plan (`Zugplan`) decides. Locking, waking and the cores'
-// shared caches cost nothing here, so real machines come out somewhat lower.
+// How the searcher's split would pay on a machine with more cores than this
+// one: the helpers' schedule played through in virtual time, counting
+// positions valued as the time a search takes. Each root move's search, and
+// each shared reply's, costs what one thread values below it with the window
+// it is given (searched for real); the threads take the moves up, share the
+// replies of the root move whose turn it is, are called off and start again
+// as the searcher's own planner (`Planer`) decides. Locking, waking and the
+// cores' shared caches cost nothing here, so real machines come out somewhat
+// lower.
 //
 // Beside it, what a split with foresight would reach: every move searched
 // once, with its own window, as soon as the values that window depends on
@@ -27,7 +29,9 @@
 //   teilung_w [schwer] [faeden=N ...]      (default: 2 4 8 16)
 //   (or through the dispatcher: teilung w [schwer] [faeden=N ...])
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +42,7 @@
 #include "baumsuche.h"
 #include "blattwerte.h"
 #include "brett.h"
+#include "planer.h"
 #include "pruefhilfen/bretter.h"
 #include "zuege.h"
 #include "zugplan.h"
@@ -47,22 +52,22 @@ namespace {
 using namespace wabe;
 
 // The search of one root move with one window, and what it costs.
-struct Kindsuche {
+struct Zugsuche {
     int wert;
     long long kosten;
 };
 
-// The search of reply `z` in the depth-1 position `kind` (`am` to move) with
+// The search of reply `z` in the depth-1 position `danach` (`am` to move) with
 // a window: the position after it at depth 2, searched through the depth-1
 // loop with that one move, so the leaves below it start from the depth-1
 // position as in the whole search. Costs the positions valued below it.
-Kindsuche antwort(Baumsuche& baum, const Brett& kind, Seite am, Zug z, int alpha, int beta)
+Zugsuche antwort(Baumsuche& baum, const Brett& danach, Seite am, Zug z, int alpha, int beta)
 {
     Zugliste eins;
     eins.add(z);
     KeineAusgabe still;
     Baumsuche::Lauf lauf(still);
-    const int w = baum.minimaxliste(lauf, kind, am, eins, alpha, beta, 1).wert;
+    const int w = baum.minimaxliste(lauf, danach, am, eins, alpha, beta, 1).wert;
     return {w, lauf.knoten};
 }
 
@@ -72,7 +77,7 @@ Kindsuche antwort(Baumsuche& baum, const Brett& kind, Seite am, Zug z, int alpha
 struct Antwort {
     bool blatt;
     int alpha, beta;
-    Kindsuche suche;
+    Zugsuche suche;
 };
 
 // Those replies from one on, up to a cut-off or an end, and the window after
@@ -93,18 +98,18 @@ class Wurzel {
 public:
     Wurzel(const Brett& brett, Seite seite) : brett_(brett), seite_(seite) { erlaubterzug(brett, seite, zuege_); }
     const Zugliste& zuege() const { return zuege_; }
-    Kindsuche suche(int j, int alpha, int beta)
+    Zugsuche suche(int j, int alpha, int beta)
     {
         const auto schluessel = std::tuple{j, alpha, beta};
         if (const auto e = bekannt_.find(schluessel); e != bekannt_.end()) return e->second;
-        Brett kind;
-        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
+        Brett danach;
+        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], danach);
         Baumsuche::Lauf lauf(still_);
-        const int w = baum_.minimax(lauf, kind, gegner(seite_), alpha, beta, 1).wert;
+        const int w = baum_.minimax(lauf, danach, gegner(seite_), alpha, beta, 1).wert;
         return bekannt_[schluessel] = {w, lauf.knoten};
     }
     // Every root move and window asked for, in order.
-    Kindsuche sucheGemerkt(int j, int alpha, int beta)
+    Zugsuche sucheGemerkt(int j, int alpha, int beta)
     {
         gefragt_.push_back({j, alpha, beta});
         return suche(j, alpha, beta);
@@ -118,45 +123,62 @@ public:
     // up to reply `bis` (excluded; -1: to the end).
     Antwortlauf antworten(int j, int alpha, int beta, int von, int bis)
     {
-        const Seite am = gegner(seite_);
-        Brett kind;
-        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
-        Zugliste liste;
-        erlaubterzug(kind, am, liste);
-        if (bis < 0 || bis > liste.anzahl) bis = liste.anzahl;
-        Blattwerte blaetter;
-        blaetter.vorbereiten(kind, am);
-        Fensterbuch schleife{am, alpha, beta};
+        const Antwortstellung& st = antwortstellung(j);
+        if (bis < 0 || bis > st.liste.anzahl) bis = st.liste.anzahl;
+        Fensterbuch buch{st.am, alpha, beta};
         Antwortlauf lauf{{}, alpha, beta};
         for (int i = von; i < bis; ++i) {
-            const Zug z = liste.zuege[static_cast<std::size_t>(i)];
-            Antwort a{true, schleife.alpha, schleife.beta, {0, 1}};
-            if (Baumsuche::istBlatt(2, kind.belegung[z.nach] != leeresFeld)) {
-                a.suche.wert = blaetter.wert(kind, z);
-            } else {
-                a.blatt = false;
-                const auto schluessel = std::tuple{j * 1000 + i, a.alpha, a.beta};
-                if (const auto e = antwortBekannt_.find(schluessel); e != antwortBekannt_.end()) a.suche = e->second;
-                else a.suche = antwortBekannt_[schluessel] = antwort(baum_, kind, am, z, a.alpha, a.beta);
-            }
+            const Antwort a{st.blatt[static_cast<std::size_t>(i)], buch.alpha, buch.beta,
+                            antwortsuche(j, i, buch.alpha, buch.beta)};
             lauf.antworten.push_back(a);
             // As the search does, which never knows a move is its last.
-            if (Fensterbuch::endet(schleife.nimm(i, i + 2, z, a.suche.wert))) {
+            if (Fensterbuch::endet(buch.nimm(i, i + 2, st.liste.zuege[static_cast<std::size_t>(i)], a.suche.wert))) {
                 lauf.schnitt = true;
                 break;
             }
         }
-        lauf.alpha = schleife.alpha;
-        lauf.beta = schleife.beta;
+        lauf.alpha = buch.alpha;
+        lauf.beta = buch.beta;
         return lauf;
     }
-    int anzahlAntworten(int j)
-    {
-        Brett kind;
-        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], kind);
+    int anzahlAntworten(int j) { return antwortstellung(j).liste.anzahl; }
+
+    // Root move j's depth-1 position: its replies in list order, which of
+    // them lead to leaves, and those leaves' values.
+    struct Antwortstellung {
+        Brett danach;
+        Seite am;
         Zugliste liste;
-        erlaubterzug(kind, gegner(seite_), liste);
-        return liste.anzahl;
+        std::vector<bool> blatt;
+        std::vector<int> wert;
+    };
+    const Antwortstellung& antwortstellung(int j)
+    {
+        if (const auto e = stellungen_.find(j); e != stellungen_.end()) return e->second;
+        Antwortstellung& st = stellungen_[j];
+        (void)ziehe(brett_, zuege_.zuege[static_cast<std::size_t>(j)], st.danach);
+        st.am = gegner(seite_);
+        erlaubterzug(st.danach, st.am, st.liste);
+        Blattwerte blaetter;
+        blaetter.vorbereiten(st.danach, st.am);
+        for (int i = 0; i < st.liste.anzahl; ++i) {
+            const Zug z = st.liste.zuege[static_cast<std::size_t>(i)];
+            const bool blatt = Baumsuche::istBlatt(2, st.danach.belegung[z.nach] != leeresFeld);
+            st.blatt.push_back(blatt);
+            st.wert.push_back(blatt ? blaetter.wert(st.danach, z) : 0);
+        }
+        return st;
+    }
+    // Reply i of root move j searched with a window: a leaf is one position,
+    // whose value needs no window.
+    Zugsuche antwortsuche(int j, int i, int alpha, int beta)
+    {
+        const Antwortstellung& st = antwortstellung(j);
+        if (st.blatt[static_cast<std::size_t>(i)]) return {st.wert[static_cast<std::size_t>(i)], 1};
+        const auto schluessel = std::tuple{j * 1000 + i, alpha, beta};
+        if (const auto e = antwortBekannt_.find(schluessel); e != antwortBekannt_.end()) return e->second;
+        return antwortBekannt_[schluessel] =
+                   antwort(baum_, st.danach, st.am, st.liste.zuege[static_cast<std::size_t>(i)], alpha, beta);
     }
 
 private:
@@ -165,8 +187,9 @@ private:
     Zugliste zuege_;
     KeineAusgabe still_;
     Baumsuche baum_;
-    std::map<std::tuple<int, int, int>, Kindsuche> bekannt_;
-    std::map<std::tuple<int, int, int>, Kindsuche> antwortBekannt_;
+    std::map<std::tuple<int, int, int>, Zugsuche> bekannt_;
+    std::map<std::tuple<int, int, int>, Zugsuche> antwortBekannt_;
+    std::map<int, Antwortstellung> stellungen_;
     std::vector<std::tuple<int, int, int>> gefragt_;
 };
 
@@ -180,88 +203,218 @@ long long ybw(Wurzel& wurzel, int j, int alpha, int beta, const std::vector<long
               long long uebergabe, long long& verworfen);
 
 struct Ablauf {
-    long long dauer = 0;      // virtual time until the last root move is taken over
-    long long verworfen = 0;  // positions of searches called off or dropped
+    long long dauer = 0;           // virtual time until the last root move is taken over
+    long long verworfen = 0;       // positions of root moves' searches called off or dropped
+    long long untenVerworfen = 0;  // the same of shared replies
+    long long geteilt = 0;         // root moves whose replies were shared
 };
 
-// The searcher's schedule with `p` threads, driven by its own plan: the
-// search starts on the searching thread alone; once it has valued
-// `helferAb` positions, the helpers join. An idle searching thread takes
-// over what is done, then every idle thread takes up what the plan hands
-// it; a call-off stops a search at once. (What a recording cannot hold is
-// not simulated: nothing is written here.)
-//
-// With `unten`, the helpers idle when the searching thread takes up the root
-// move whose turn it is (its window is final) join it below the root, as
-// `ybw` models it, until it is done. (Helpers busy then never came free
-// before it in the sets measured: joining them later changed nothing.)
-Ablauf spiele(Wurzel& wurzel, Seite seite, int p, const Modell* unten = nullptr)
+// The searcher's schedule with `p` threads, driven by its own planner
+// (`Planer`, both plans and every decision between them): the search starts
+// on the searching thread alone; once it has valued `helferAb` positions,
+// the helpers join. An idle owner takes over what is done, then every idle
+// thread takes up what the planner hands it; a call-off stops a search at
+// once. A root move's search offers its replies to share after each capture
+// it searched below, as the searcher's does; once shared, its thread owns
+// them: it takes them over in list order and searches the one whose turn it
+// is, the others go to whoever is free, before root moves. (What a
+// recording cannot hold is not simulated: nothing is written here.)
+Ablauf spiele(Wurzel& wurzel, Seite seite, int p)
 {
-    struct Arbeit {
-        int kind = -1;  // -1: idle, -2: helping below the searching thread's move
-        long long beginn = 0, ende = 0;
-        Kindsuche ergebnis{};
+    // A thread's root move, searched whole or up to where it shares its
+    // replies (after each capture searched below it offers them: the
+    // positions valued up to there, and the reply), and its reply search.
+    struct Pruefung {
+        long long knoten;
+        int antwort;
     };
-    Zugplan plan(p);
-    plan.beginne(seite, wurzel.zuege(), p);
+    struct Faden {
+        std::optional<Zugplan::Auftrag> wurzelzug;
+        long long wurzelBeginn = 0;
+        Zugsuche wurzelSuche{};
+        std::vector<Pruefung> pruefungen;
+        std::size_t naechste = 0;
+        bool teilt = false;    // it owns the replies shared
+        long long knoten = 0;  // then: what its root move has valued
+        std::optional<Zugplan::Auftrag> antwort;
+        long long antwortBeginn = 0;
+        Zugsuche antwortSuche{};
+    };
+    Planer planer(p, helferAb);
+    planer.beginne(seite, wurzel.zuege());
+    std::vector<Faden> faeden(static_cast<std::size_t>(p));
+    const auto faden = [&](int t) -> Faden& { return faeden[static_cast<std::size_t>(t)]; };
+    int geteilterZug = -1;  // the root move whose replies are shared
     long long jetzt = 0;
-    auto sucheAllein = [&] {
-        const Zugplan::Auftrag a = *plan.naechstes(Zugplan::sucher);
-        const Kindsuche e = wurzel.sucheGemerkt(a.kind, a.fenster.alpha, a.fenster.beta);
-        jetzt += e.kosten;
-        plan.beendet(a.kind, e.wert, e.kosten);
-        return Fensterbuch::endet(plan.uebernimm());
-    };
-    while (!plan.helferDazu())
-        if (sucheAllein()) return {jetzt, 0};
 
-    plan.mitHelfern(vorlaufJeFaden * p);
-    std::vector<Arbeit> faeden(static_cast<std::size_t>(p));
-    long long untenVerworfen = 0;
-    for (;;) {
-        if (faeden[0].kind < 0)
-            while (plan.uebernehmbar())
-                if (Fensterbuch::endet(plan.uebernimm())) return {jetzt, plan.verworfen() + untenVerworfen};
-        for (int t = 0; t < p; ++t) {
-            Arbeit& f = faeden[static_cast<std::size_t>(t)];
-            if (f.kind != -1) continue;
-            const std::optional<Zugplan::Auftrag> a = plan.naechstes(t);
-            if (!a) continue;
-            f = {a->kind, jetzt, 0, wurzel.sucheGemerkt(a->kind, a->fenster.alpha, a->fenster.beta)};
-            f.ende = jetzt + f.ergebnis.kosten;
-            if (unten && t == Zugplan::sucher && a->kind == plan.erstes()) {
-                std::vector<long long> frei{0};
-                for (std::size_t h = 1; h < faeden.size(); ++h) {
-                    if (faeden[h].kind == -1) {
-                        faeden[h].kind = -2;
-                        frei.push_back(0);
-                    }
+    const auto beginne = [&](int t, const Planer::Arbeit& a) {
+        Faden& f = faden(t);
+        const Zugplan::Auftrag& z = a.auftrag;
+        if (a.ebene == Ebene::antworten) {
+            f.antwort = z;
+            f.antwortBeginn = jetzt;
+            f.antwortSuche = wurzel.antwortsuche(geteilterZug, z.nummer, z.fenster.alpha, z.fenster.beta);
+            return;
+        }
+        f.wurzelzug = z;
+        f.wurzelBeginn = jetzt;
+        f.wurzelSuche = wurzel.sucheGemerkt(z.nummer, z.fenster.alpha, z.fenster.beta);
+        f.pruefungen.clear();
+        f.naechste = 0;
+        const Antwortlauf lauf = wurzel.antworten(z.nummer, z.fenster.alpha, z.fenster.beta);
+        long long knoten = 1;
+        for (std::size_t i = 0; i < lauf.antworten.size(); ++i) {
+            knoten += lauf.antworten[i].suche.kosten;
+            const bool endet = lauf.schnitt && i + 1 == lauf.antworten.size();
+            if (!lauf.antworten[i].blatt && !endet) f.pruefungen.push_back({knoten, static_cast<int>(i)});
+        }
+    };
+    // The call-offs the planner decided stop their searches at once; a root
+    // move whose replies are shared closes them first.
+    std::vector<std::pair<Ebene, int>> abrufe;
+    std::function<void()> stoppe;
+    const auto schliesseAntworten = [&](int t) {
+        planer.schliesse(Ebene::antworten);
+        faden(t).antwort.reset();  // the owner's own search counts as stopped
+        stoppe();
+        assert(planer.ruht(Ebene::antworten));
+        planer.gibFrei(Ebene::antworten);
+        faden(t).teilt = false;
+    };
+    stoppe = [&] {
+        for (;;) {
+            abrufe.clear();
+            planer.abrufe([&](Ebene e, int wer) { abrufe.emplace_back(e, wer); });
+            if (abrufe.empty()) return;
+            for (const auto& [e, wer] : abrufe) {
+                Faden& f = faden(wer);
+                if (e == Ebene::antworten) {
+                    planer.fertig(e, wer, Planer::Ausgang::gestoppt, 0, jetzt - f.antwortBeginn);
+                    f.antwort.reset();
+                    continue;
                 }
-                if (frei.size() > 1) {
-                    f.ende = jetzt + ybw(wurzel, a->kind, a->fenster.alpha, a->fenster.beta, frei, unten->stueck,
-                                         unten->uebergabe, untenVerworfen);
-                    for (std::size_t h = 1; h < faeden.size(); ++h)
-                        if (faeden[h].kind == -2) faeden[h].ende = f.ende;
-                }
+                if (f.teilt) schliesseAntworten(wer);
+                planer.fertig(e, wer, Planer::Ausgang::gestoppt, 0, jetzt - f.wurzelBeginn);
+                f.wurzelzug.reset();
             }
         }
-        Arbeit* naechste = nullptr;
-        for (Arbeit& f : faeden)
-            if (f.kind >= 0 && (!naechste || f.ende < naechste->ende)) naechste = &f;
-        if (!naechste)
-            return {jetzt, plan.verworfen() + untenVerworfen};  // cannot happen: the last move always ends the loop
-        jetzt = naechste->ende;
-        if (naechste == &faeden[0])
-            for (Arbeit& f : faeden)
-                if (f.kind == -2) f.kind = -1;
-        plan.beendet(naechste->kind, naechste->ergebnis.wert, naechste->ergebnis.kosten);
-        naechste->kind = -1;
-        for (const int wer : plan.abrufe()) {
-            Arbeit& f = faeden[static_cast<std::size_t>(wer)];
-            plan.gestoppt(f.kind, jetzt - f.beginn);
-            f.kind = -1;
+    };
+    // The shared replies' owner takes the first over; with the last, or a
+    // cut-off, its root move is done, as one thread would have found it.
+    const auto uebernimmAntwort = [&](int t) {
+        Faden& f = faden(t);
+        const Zugplan::Uebernahme u = planer.uebernahme(Ebene::antworten);
+        f.knoten += u.fest ? 1 : u.knoten;
+        if (!Fensterbuch::endet(planer.uebernimm(Ebene::antworten))) return;
+        const int wert = planer.plan(Ebene::antworten).fensterbuch().bester.wert;
+        schliesseAntworten(t);
+        if (wert != f.wurzelSuche.wert || f.knoten != f.wurzelSuche.kosten)
+            std::printf("root move %d, its replies shared: value %d and %lld positions, alone %d and %lld\n",
+                        f.wurzelzug->nummer, wert, f.knoten, f.wurzelSuche.wert, f.wurzelSuche.kosten);
+        planer.fertig(Ebene::wurzel, t, Planer::Ausgang::beendet, wert, f.knoten);
+        f.wurzelzug.reset();
+    };
+    // Root move `f` offers its replies after reply `pr.antwort`.
+    const auto bieteAn = [&](int t, const Pruefung& pr) {
+        Planer::Teilen teilen = planer.teileAntworten(t, pr.knoten);
+        if (teilen == Planer::Teilen::helferStarten) {
+            planer.helferGestartet(p - 1);
+            teilen = planer.teileAntworten(t, pr.knoten);
         }
-        plan.abrufeGelesen();
+        if (teilen != Planer::Teilen::ja) return;
+        Faden& f = faden(t);
+        const int j = f.wurzelzug->nummer;
+        const Wurzel::Antwortstellung& st = wurzel.antwortstellung(j);
+        const int erstes = pr.antwort + 1;
+        if (erstes >= st.liste.anzahl) {
+            planer.gibFrei(Ebene::antworten);
+            return;
+        }
+        const Antwortlauf davor = wurzel.antworten(j, f.wurzelzug->fenster.alpha, f.wurzelzug->fenster.beta, 0, erstes);
+        Fensterbuch buch{st.am, f.wurzelzug->fenster.alpha, f.wurzelzug->fenster.beta};
+        for (int i = 0; i < erstes; ++i)
+            (void)buch.nimm(i, i + 2, st.liste.zuege[static_cast<std::size_t>(i)],
+                            davor.antworten[static_cast<std::size_t>(i)].suche.wert);
+        std::vector<Zug> blaetter;
+        std::vector<int> werte;
+        for (int i = erstes; i < st.liste.anzahl; ++i) {
+            if (!st.blatt[static_cast<std::size_t>(i)]) continue;
+            blaetter.push_back(st.liste.zuege[static_cast<std::size_t>(i)]);
+            werte.push_back(st.wert[static_cast<std::size_t>(i)]);
+        }
+        geteilterZug = j;
+        planer.beginneAntworten(buch, std::span(st.liste.zuege.data(), static_cast<std::size_t>(st.liste.anzahl)),
+                                erstes, blaetter, werte);
+        f.teilt = true;
+        f.knoten = pr.knoten;
+    };
+
+    for (;;) {
+        // Every idle thread takes up what there is for it.
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (int t = 0; t < p; ++t) {
+                Faden& f = faden(t);
+                if (f.antwort || (f.wurzelzug && !f.teilt)) continue;
+                std::optional<Planer::Arbeit> arbeit;
+                if (f.teilt) {
+                    const Planer::Eignerschritt x = planer.eignerschritt(Ebene::antworten);
+                    if (x.schritt == Planer::Schritt::uebernimm) uebernimmAntwort(t);
+                    if (x.schritt == Planer::Schritt::suche) arbeit = x.arbeit;
+                    weiter = weiter || x.schritt != Planer::Schritt::warte;
+                } else if (t == Zugplan::hauptfaden) {
+                    const Planer::Eignerschritt x = planer.eignerschritt(Ebene::wurzel);
+                    if (x.schritt == Planer::Schritt::helferStarten) planer.helferGestartet(p - 1);
+                    if (x.schritt == Planer::Schritt::uebernimm && Fensterbuch::endet(planer.uebernimm(Ebene::wurzel)))
+                        return {jetzt, planer.plan(Ebene::wurzel).verworfen(),
+                                planer.plan(Ebene::antworten).verworfen(), planer.geteilteStellungen()};
+                    if (x.schritt == Planer::Schritt::suche) arbeit = x.arbeit;
+                    weiter = weiter || x.schritt != Planer::Schritt::warte;
+                } else {
+                    arbeit = planer.naechstes(t, Ebene::wurzel);
+                    weiter = weiter || arbeit;
+                }
+                if (arbeit) beginne(t, *arbeit);
+                stoppe();
+            }
+        }
+        // The next event: a search ends, or a root move offers its replies.
+        long long wann = -1;
+        int wer = -1;
+        enum { antwortEnde, wurzelEnde, angebot } was = antwortEnde;
+        const auto frueher = [&](long long zeit, int t, decltype(was) w) {
+            if (wann < 0 || zeit < wann) {
+                wann = zeit;
+                wer = t;
+                was = w;
+            }
+        };
+        for (int t = 0; t < p; ++t) {
+            const Faden& f = faden(t);
+            if (f.antwort) frueher(f.antwortBeginn + f.antwortSuche.kosten, t, antwortEnde);
+            if (!f.wurzelzug || f.teilt) continue;
+            if (f.naechste < f.pruefungen.size()) frueher(f.wurzelBeginn + f.pruefungen[f.naechste].knoten, t, angebot);
+            frueher(f.wurzelBeginn + f.wurzelSuche.kosten, t, wurzelEnde);
+        }
+        if (wer < 0) {
+            std::printf("the schedule stands still at %lld\n", jetzt);  // cannot happen
+            return {jetzt, planer.plan(Ebene::wurzel).verworfen(), planer.plan(Ebene::antworten).verworfen(),
+                    planer.geteilteStellungen()};
+        }
+        jetzt = wann;
+        Faden& f = faden(wer);
+        switch (was) {
+        case antwortEnde:
+            planer.fertig(Ebene::antworten, wer, Planer::Ausgang::beendet, f.antwortSuche.wert, f.antwortSuche.kosten);
+            f.antwort.reset();
+            break;
+        case wurzelEnde:
+            planer.fertig(Ebene::wurzel, wer, Planer::Ausgang::beendet, f.wurzelSuche.wert, f.wurzelSuche.kosten);
+            f.wurzelzug.reset();
+            break;
+        case angebot: bieteAn(wer, f.pruefungen[f.naechste++]); break;
+        }
+        stoppe();
     }
 }
 
@@ -302,43 +455,43 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
     long long wurzelBereit = 0;  // when the window of the next root move is known
     for (int j = 0; j < zuege.anzahl; ++j) {
         const int alpha = wurzel.alpha, beta = wurzel.beta;
-        Brett kind;
-        (void)ziehe(brett, zuege.zuege[static_cast<std::size_t>(j)], kind);
+        Brett danach;
+        (void)ziehe(brett, zuege.zuege[static_cast<std::size_t>(j)], danach);
         const Seite am = gegner(seite);
         Zugliste antworten;
-        erlaubterzug(kind, am, antworten);
+        erlaubterzug(danach, am, antworten);
         int wert = 0;
         long long fertig = 0;
         if (!zweiEbenen || antworten.empty()) {
             Baumsuche::Lauf lauf(still);
-            wert = baum.minimax(lauf, kind, am, alpha, beta, 1).wert;
+            wert = baum.minimax(lauf, danach, am, alpha, beta, 1).wert;
             fertig = plan.lege(wurzelBereit, lauf.knoten);
         } else {
             // The reply loop as the search runs it, each reply a piece of its own.
             fertig = plan.lege(wurzelBereit, 1);
             Blattwerte blaetter;
-            blaetter.vorbereiten(kind, am);
-            Fensterbuch schleife{am, alpha, beta};
+            blaetter.vorbereiten(danach, am);
+            Fensterbuch buch{am, alpha, beta};
             long long bereit = wurzelBereit;  // when the window of the next capture is known
             for (int i = 0; i < antworten.anzahl; ++i) {
                 const Zug z = antworten.zuege[static_cast<std::size_t>(i)];
                 int w = 0;
                 long long ende = 0;
-                if (Baumsuche::istBlatt(2, kind.belegung[z.nach] != leeresFeld)) {
-                    w = blaetter.wert(kind, z);
+                if (Baumsuche::istBlatt(2, danach.belegung[z.nach] != leeresFeld)) {
+                    w = blaetter.wert(danach, z);
                     ende = plan.lege(wurzelBereit, 1);
                 } else {
-                    const Kindsuche k = antwort(baum, kind, am, z, schleife.alpha, schleife.beta);
+                    const Zugsuche k = antwort(baum, danach, am, z, buch.alpha, buch.beta);
                     w = k.wert;
                     ende = plan.lege(bereit, k.kosten);
                 }
                 fertig = std::max(fertig, ende);
-                const int a = schleife.alpha, b = schleife.beta;
-                const bool schluss = Fensterbuch::endet(schleife.nimm(i, antworten.anzahl, z, w));
-                if (schleife.alpha != a || schleife.beta != b) bereit = std::max(bereit, ende);
+                const int a = buch.alpha, b = buch.beta;
+                const bool schluss = Fensterbuch::endet(buch.nimm(i, antworten.anzahl, z, w));
+                if (buch.alpha != a || buch.beta != b) bereit = std::max(bereit, ende);
                 if (schluss) break;
             }
-            wert = schleife.bester.wert;
+            wert = buch.bester.wert;
         }
         const bool schluss =
             Fensterbuch::endet(wurzel.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], wert));
@@ -352,20 +505,20 @@ long long vorausschau(const Brett& brett, Seite seite, int p, bool zweiEbenen)
 // and whether its value changed the root's window (or ended the loop).
 struct Wurzelschritt {
     int alpha, beta;
-    Kindsuche suche;
+    Zugsuche suche;
     bool aendert;
 };
 
 std::vector<Wurzelschritt> wurzelschritte(Wurzel& wurzel, Seite seite)
 {
     std::vector<Wurzelschritt> alle;
-    Fensterbuch schleife{seite, alphaStart, betaStart};
+    Fensterbuch buch{seite, alphaStart, betaStart};
     const Zugliste& zuege = wurzel.zuege();
     for (int j = 0; j < zuege.anzahl; ++j) {
-        const int alpha = schleife.alpha, beta = schleife.beta;
-        const Kindsuche k = wurzel.suche(j, alpha, beta);
+        const int alpha = buch.alpha, beta = buch.beta;
+        const Zugsuche k = wurzel.suche(j, alpha, beta);
         const Fensterbuch::Schritt schritt =
-            schleife.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], k.wert);
+            buch.nimm(j, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(j)], k.wert);
         alle.push_back(
             {alpha, beta, k, schritt != Fensterbuch::Schritt::weiter && schritt != Fensterbuch::Schritt::letzter});
         if (Fensterbuch::endet(schritt)) break;
@@ -531,7 +684,7 @@ int main(int argc, char** argv)
     for (const int p : anzahlen) std::printf(" %10d threads", p);
     std::printf("\n");
     long long summeEins = 0;
-    std::vector<long long> summeDauer(anzahlen.size()), summeVerworfen(anzahlen.size());
+    std::vector<long long> summeDauer(anzahlen.size()), summeVerworfen(anzahlen.size()), summeGeteilt(anzahlen.size());
     for (const pruef::Brettstellung& s : alle) {
         Wurzel wurzel(s.brett, s.seite);
         if (wurzel.zuege().anzahl == 0) continue;
@@ -541,9 +694,10 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < anzahlen.size(); ++i) {
             const Ablauf a = spiele(wurzel, s.seite, anzahlen[i]);
             summeDauer[i] += a.dauer;
-            summeVerworfen[i] += a.verworfen;
+            summeVerworfen[i] += a.verworfen + a.untenVerworfen;
+            summeGeteilt[i] += a.geteilt;
             std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(eins) / static_cast<double>(a.dauer),
-                        100.0 * static_cast<double>(a.verworfen) / static_cast<double>(eins));
+                        100.0 * static_cast<double>(a.verworfen + a.untenVerworfen) / static_cast<double>(eins));
         }
         std::printf("\n");
     }
@@ -551,6 +705,8 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < anzahlen.size(); ++i)
         std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(summeEins) / static_cast<double>(summeDauer[i]),
                     100.0 * static_cast<double>(summeVerworfen[i]) / static_cast<double>(summeEins));
+    std::printf("\n%-16s %11s", "replies shared", "");
+    for (std::size_t i = 0; i < anzahlen.size(); ++i) std::printf(" %17lld", summeGeteilt[i]);
     std::printf("\n");
 
     std::printf(
@@ -712,22 +868,6 @@ int main(int argc, char** argv)
                         anteil(verworfen, ganzSumme), static_cast<double>(ganzSumme) / static_cast<double>(gebunden));
         });
 
-    // Both: the root split as today, and the helpers idle when the
-    // searching thread takes up the move whose turn it is join it below.
-    modelltabelle(
-        "the root split, the idle helpers joining the move the searching thread takes up at its turn: "
-        "speed-up (work thrown away)",
-        "", [&](const Modell& m, int p) {
-            long long dauer = 0, verworfen = 0;
-            for (std::size_t n = 0; n < alle.size(); ++n) {
-                if (wurzeln[n].zuege().anzahl == 0) continue;
-                const Ablauf a = spiele(wurzeln[n], alle[n].seite, p, &m);
-                dauer += a.dauer;
-                verworfen += a.verworfen;
-            }
-            std::printf("   %5.2fx (%5.1f %%)", static_cast<double>(ganzSumme) / static_cast<double>(dauer),
-                        anteil(verworfen, ganzSumme));
-        });
     // The root split's dropped searches: what of the searches that count
     // was valued the same way in a dropped search of the same move. A leaf
     // reply's value needs no window; a capture searched with the same window

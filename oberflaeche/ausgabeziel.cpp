@@ -3,11 +3,9 @@
 #include "ausgabeziel.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
 #include "kanal.h"
-#include "terminal.h"
 
 namespace wabe {
 namespace {
@@ -46,26 +44,6 @@ void neu(int fd)
     z.ausgabe.reserve(ausgabegrenze + 256);
 }
 
-// A partial write goes on where it stopped; a full pipe or terminal is waited
-// for. Only a real error (EPIPE, EBADF, EIO ...) gives up.
-bool schreibeAlles(int fd, const char* daten, std::size_t laenge)
-{
-    while (laenge > 0) {
-        terminal::vorDemSchreiben(fd, daten, laenge);
-        const long n = kanal::schreibe(fd, daten, laenge);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            kanal::warte(fd, kanal::Richtung::schreiben);
-            continue;
-        }
-        if (n <= 0) return false;
-        terminal::nachDemSchreiben(fd, daten, static_cast<std::size_t>(n));
-        daten += n;
-        laenge -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace ausgabeziel {
@@ -96,7 +74,7 @@ void leere(bool ausProgrammende)
     Ziel& z = ziel();
     if (z.ausgabe.empty()) return;
     if (z.fd >= 0) {
-        if (!z.weg && !schreibeAlles(z.fd, z.ausgabe.data(), z.ausgabe.size())) z.weg = true;
+        if (!z.weg && !kanal::schreibeAlles(z.fd, z.ausgabe.data(), z.ausgabe.size())) z.weg = true;
     } else {
         if (!z.verwerfen) z.gesammelt += z.ausgabe;
         z.gezaehlt += z.ausgabe.size();

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "konsole.h"
 
-#include <cerrno>
 #include <new>
 
 #include "kanal.h"
@@ -85,14 +84,8 @@ void endeMitFehler(std::string_view zeile, bool ausgabeLeeren)
     } catch (const std::bad_alloc&) {
     }
     if (!ausgabeziel::weg()) terminal::herrichten();
-    for (std::string_view rest : {zeile, std::string_view("\n")}) {
-        while (!rest.empty()) {
-            const long n = kanal::schreibe(2, rest.data(), rest.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-    }
+    for (const std::string_view teil : {zeile, std::string_view("\n")})
+        if (!kanal::schreibeAlles(2, teil.data(), teil.size())) return;
 }
 
 }  // namespace konsole

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -68,18 +67,12 @@ void fuelle(std::size_t n)
             continue;
         }
         ausgabeziel::leere(false);
-        const long k = kanal::lies(q.fd, q.puffer.data() + q.ende, frei);
-        if (k < 0 && errno == EINTR) continue;
-        // Nothing typed yet is not the end of input: only a read of nothing is.
-        if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            kanal::warte(q.fd, kanal::Richtung::lesen);
-            continue;
-        }
-        if (k <= 0) {
+        const std::size_t k = kanal::liesEtwas(q.fd, q.puffer.data() + q.ende, frei);
+        if (k == 0) {
             q.zuEnde = true;
         } else {
-            terminal::eingabeGelesen(q.puffer.data() + q.ende, static_cast<std::size_t>(k));
-            q.ende += static_cast<std::size_t>(k);
+            terminal::eingabeGelesen(q.puffer.data() + q.ende, k);
+            q.ende += k;
         }
     }
 }

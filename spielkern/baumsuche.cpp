@@ -126,7 +126,7 @@ Ergebnis Baumsuche::minimax(Lauf& lauf, const Brett& brett, Seite seite, int alp
             // No move is known to be the last: after the last one, the loop
             // may narrow its window or take it as a cut-off, and its best
             // move and value are the same either way.
-            if (schleife.nimm(m, i, i + 2)) return schleife.ergebnis();
+            if (schleife.nimm(i, i + 2, m)) return schleife.ergebnis();
         }
     }
     if (i == 0) return {Zug{}, ohneZug(lauf.ausgabe, brett, seite, tiefe) == Ende::matt ? mattwert(seite) : 0};
@@ -141,7 +141,7 @@ Ergebnis Baumsuche::minimaxliste(Lauf& lauf, const Brett& brett, Seite seite, co
     if (lauf.spur) lauf.ausgabe.dbgliste(seite, zuege, tiefe);
     Stellungsschleife schleife(*this, lauf, brett, seite, alpha, beta, tiefe);
     for (int i = 0; i < zuege.anzahl; ++i)
-        if (schleife.nimm(zuege.zuege[static_cast<std::size_t>(i)], i, zuege.anzahl)) break;
+        if (schleife.nimm(i, zuege.anzahl, zuege.zuege[static_cast<std::size_t>(i)])) break;
     const Ergebnis e = schleife.ergebnis();
     if (lauf.spur) lauf.ausgabe.dbgbester(seite, e.zug, e.wert, tiefe);
     return e;
@@ -155,7 +155,7 @@ Baumsuche::Stellungsschleife::Stellungsschleife(Baumsuche& baum, Lauf& lauf, con
       lauf_(lauf),
       brett_(brett),
       blattwerte_((*baum.blattwerte_)[static_cast<std::size_t>(tiefe)]),
-      schleife_{seite, alpha, beta},
+      buch_{seite, alpha, beta},
       tiefe_(tiefe),
       teiler_(tiefe == teilTiefe ? baum.teiler_ : nullptr)
 {
@@ -167,9 +167,9 @@ Baumsuche::Stellungsschleife::Stellungsschleife(Baumsuche& baum, Lauf& lauf, con
 // The search's inner loop: one function, with what a leaf and a child each
 // need spelled out in it. Through helper functions it took 1-2 % more
 // instructions on the worst-case set (the compiler inlines differently).
-bool Baumsuche::Stellungsschleife::nimm(Zug m, int i, int anzahl)
+bool Baumsuche::Stellungsschleife::nimm(int i, int anzahl, Zug m)
 {
-    const Seite seite = schleife_.seite;
+    const Seite seite = buch_.seite;
     const Brett::Code opfer = brett_.belegung[m.nach];  // moves never go onto the mover's own pieces
     int w;
     if (blattNach(opfer)) {
@@ -179,19 +179,19 @@ bool Baumsuche::Stellungsschleife::nimm(Zug m, int i, int anzahl)
         w = blattwerte_.wert(brett_, m);
         if (lauf_.spur) lauf_.ausgabe.dbgwert("wert", w, tiefe_ + 1);
     } else {
-        const Brett& kind = baum_.zieheNach(tiefe_, brett_, m);
+        const Brett& danach = baum_.zieheNach(tiefe_, brett_, m);
         if (lauf_.spur) lauf_.ausgabe.dbgzug(seite, m, tiefe_);
-        w = baum_.minimax(lauf_, kind, gegner(seite), schleife_.alpha, schleife_.beta, tiefe_ + 1).wert;
+        w = baum_.minimax(lauf_, danach, gegner(seite), buch_.alpha, buch_.beta, tiefe_ + 1).wert;
         if (lauf_.abgebrochen()) {
-            schleife_.bester = {};
+            buch_.bester = {};
             return true;
         }
-        const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
-        if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
+        const Fensterbuch::Schritt schritt = buch_.nimm(i, anzahl, m, w);
+        if (lauf_.spur) buch_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
         return Fensterbuch::endet(schritt) || (teiler_ && teiler_->teile(*this, i + 1));
     }
-    const Fensterbuch::Schritt schritt = schleife_.nimm(i, anzahl, m, w);
-    if (lauf_.spur) schleife_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
+    const Fensterbuch::Schritt schritt = buch_.nimm(i, anzahl, m, w);
+    if (lauf_.spur) buch_.schreibe(lauf_.ausgabe, schritt, m, w, tiefe_);
     return Fensterbuch::endet(schritt);
 }
 
@@ -202,15 +202,15 @@ void Baumsuche::Stellungsschleife::blattwerte(std::span<const Zug> zuege, int* z
 {
     KeineAusgabe still;
     Lauf lauf(still);
-    Stellungsschleife probe(baum_, lauf, brett_, schleife_.seite, alphaStart, betaStart, tiefe_);
+    Stellungsschleife probe(baum_, lauf, brett_, buch_.seite, alphaStart, betaStart, tiefe_);
     for (const Zug m : zuege) {
         assert(fuehrtZumBlatt(m));
-        (void)probe.nimm(m, 0, 2);
+        (void)probe.nimm(0, 2, m);
         *ziel++ = probe.ergebnis().wert;
     }
 }
 
-Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)
+Ergebnis Baumsuche::zugsuche(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)
 {
     neueStellung(tiefe, oben);
     return minimax(lauf, zieheNach(tiefe, oben, m), gegner(seite), alpha, beta, tiefe + 1);

@@ -64,7 +64,7 @@ public:
     // expanded and searched on its own: what a thread searches of a position
     // whose moves are shared, the root's or a root move's. Nothing is written
     // for the move itself.
-    Ergebnis kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
+    Ergebnis zugsuche(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe);
 
     class Stellungsschleife;
     // What may take over the rest of a position's loop at `teilTiefe`, after
@@ -89,8 +89,8 @@ public:
     class Stellungsschleife {
     public:
         Stellungsschleife(Baumsuche& baum, Lauf& lauf, const Brett& brett, Seite seite, int alpha, int beta, int tiefe);
-        // Move `i` of `anzahl`; true when the loop ends with it.
-        bool nimm(Zug m, int i, int anzahl);
+        // Move `i` of `anzahl`, `m`; true when the loop ends with it.
+        bool nimm(int i, int anzahl, Zug m);
         // Whether move `m` leads to a leaf.
         [[nodiscard]] bool fuehrtZumBlatt(Zug m) const { return blattNach(brett_.belegung[m.nach]); }
         // The values of the leaves these moves lead to, into `ziel`, without
@@ -110,32 +110,31 @@ public:
             if (!blattNach(opfer)) return false;
             const bool bereit = baum_.bereit_[static_cast<std::size_t>(tiefe_)];
             if (opfer == leeresFeld || !bereit) {
-                const int material = materialNach(brett_, schleife_.seite, m, opfer);
+                const int material = materialNach(brett_, buch_.seite, m, opfer);
                 if (schlechter(material)) return true;
                 // Not worse even if the other side had no move left: then no
                 // bound can tell (on crowded boards mostly, where the bound
                 // would cost more than it saves).
-                if (!bereit || !schlechter(schleife_.seite == Seite::we ? material - blattwerte_.gegenzuege()
-                                                                        : material + blattwerte_.gegenzuege()))
+                if (!bereit || !schlechter(buch_.seite == Seite::we ? material - blattwerte_.gegenzuege()
+                                                                    : material + blattwerte_.gegenzuege()))
                     return false;
             }
             return schlechter(blattwerte_.bestenfalls(brett_, m));
         }
-        [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
-        [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
+        [[nodiscard]] Ergebnis ergebnis() const { return buch_.bester; }
+        [[nodiscard]] const Fensterbuch& fensterbuch() const { return buch_; }
         [[nodiscard]] Lauf& lauf() const { return lauf_; }
         [[nodiscard]] const Brett& brett() const { return brett_; }
         [[nodiscard]] Zugliste& liste() const { return baum_.liste(tiefe_); }
         // The loop's moves were taken over elsewhere, to this result.
-        void nimmErgebnis(Ergebnis e) { schleife_.bester = e; }
+        void nimmErgebnis(Ergebnis e) { buch_.bester = e; }
 
     private:
         // Whether a leaf worth `bestenfalls` at best for the side to move
         // here can neither become the best nor cut off.
         [[nodiscard]] bool schlechter(int bestenfalls) const
         {
-            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
-                                                : bestenfalls >= schleife_.bester.wert;
+            return buch_.seite == Seite::we ? bestenfalls <= buch_.bester.wert : bestenfalls >= buch_.bester.wert;
         }
         // Whether a move onto a field holding `opfer` leads to a leaf:
         // `istBlatt` one ply down, said for an expanded position (depth 1 or
@@ -149,7 +148,7 @@ public:
         Lauf& lauf_;
         const Brett& brett_;
         Blattwerte& blattwerte_;
-        Fensterbuch schleife_;
+        Fensterbuch buch_;
         int tiefe_;
         Teiler* teiler_;
     };

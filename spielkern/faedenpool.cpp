@@ -32,30 +32,37 @@ void Faedenpool::stoppe()
         const std::lock_guard gesperrt(m_);
         ende_ = true;
     }
-    arbeiterWecker_.notify_all();
-    for (auto& a : arbeiter_) a->faden.warte();
+    ohneArbeit_.notify_all();
+    for (auto& a : arbeiter_) a->faden.warteAufEnde();
 }
 
 void Faedenpool::weckeEinen()
 {
-    if (schlafend_ > 0) arbeiterWecker_.notify_one();
+    if (schlafend_ > 0) ohneArbeit_.notify_one();
 }
 
-void Faedenpool::weckeEigner()
+Faedenpool::Wecker& Faedenpool::wecker(int wer)
 {
-    if (eignerWartet_) eignerWecker_.notify_one();
+    return wer == 0 ? eigner_ : arbeiter_[static_cast<std::size_t>(wer - 1)]->wecker;
 }
 
-void Faedenpool::warte(std::unique_lock<std::mutex>& sperre)
+void Faedenpool::wecke(int wer)
 {
-    eignerWartet_ = true;
-    eignerWecker_.wait(sperre);
-    eignerWartet_ = false;
+    Wecker& w = wecker(wer);
+    if (w.wartet) w.bedingung.notify_one();
+}
+
+void Faedenpool::warte(int wer, std::unique_lock<std::mutex>& sperre)
+{
+    Wecker& w = wecker(wer);
+    w.wartet = true;
+    w.bedingung.wait(sperre);
+    w.wartet = false;
 }
 
 void Faedenpool::warteAufRuhe(std::unique_lock<std::mutex>& sperre)
 {
-    while (schlafend_ < anzahl()) warte(sperre);
+    while (schlafend_ < anzahl()) warte(0, sperre);
 }
 
 void Faedenpool::lauf(void* arbeiter)
@@ -71,15 +78,12 @@ void Faedenpool::leerlauf(int wer)
     std::unique_lock sperre(m_);
     for (;;) {
         while (!ende_ && !arbeit_.hole(wer)) {
-            if (++schlafend_ == anzahl()) weckeEigner();
-            arbeiterWecker_.wait(sperre);
+            if (++schlafend_ == anzahl()) wecke(0);
+            ohneArbeit_.wait(sperre);
             --schlafend_;
         }
         if (ende_) return;
-        sperre.unlock();
-        arbeit_.tue(wer);
-        sperre.lock();
-        arbeit_.fertig(wer);
+        arbeit_.arbeite(wer, sperre);
     }
 }
 

@@ -17,14 +17,14 @@ namespace wabe {
 class Faedenpool {
 public:
     // What the workers do, one piece after another. Workers are numbered
-    // from 1 (0 is left to the owner). `hole` and `fertig` are called with
-    // the pool's lock held, `tue` without it.
+    // from 1 (0 is left to the owner). Both are called with the pool's lock
+    // held, in the worker's one lock object, `sperre`: `arbeite` lets go of
+    // it while it works, and holds it again when it returns.
     class Arbeit {
     public:
         // Whether worker `wer` has a piece to do now; if so, it is its.
         virtual bool hole(int wer) = 0;
-        virtual void tue(int wer) = 0;
-        virtual void fertig(int wer) = 0;
+        virtual void arbeite(int wer, std::unique_lock<std::mutex>& sperre) = 0;
 
     protected:
         ~Arbeit() = default;
@@ -49,31 +49,40 @@ public:
 
     // With the lock held. One sleeping worker, if any, looks for work.
     void weckeEinen();
-    // The owner, if it waits in `warte`, looks again.
-    void weckeEigner();
-    // The owner sleeps until woken (or by chance: it must look again).
-    void warte(std::unique_lock<std::mutex>& sperre);
-    // The owner waits until every worker sleeps: none is inside `hole`,
-    // `tue` or `fertig`.
+    // Thread `wer` (0: the owner, else a worker amid its piece), if it waits
+    // in `warte`, looks again.
+    void wecke(int wer);
+    // Thread `wer` sleeps until woken (or by chance: it must look again).
+    // The one way a thread waits for something other than a piece of work.
+    void warte(int wer, std::unique_lock<std::mutex>& sperre);
+    // The owner waits until every worker sleeps: none is inside `hole` or
+    // `arbeite`.
     void warteAufRuhe(std::unique_lock<std::mutex>& sperre);
 
 private:
+    // Where one thread sleeps in `warte`, and whether it does.
+    struct Wecker {
+        std::condition_variable bedingung;
+        bool wartet = false;
+    };
     struct Arbeiter {
         Arbeiter(Faedenpool& p, int n) : pool(p), nummer(n) {}
         Faedenpool& pool;
         const int nummer;
+        Wecker wecker;
         Faden faden;
     };
+
+    [[nodiscard]] Wecker& wecker(int wer);
 
     static void lauf(void* arbeiter);
     void leerlauf(int wer);
 
     Arbeit& arbeit_;
     std::mutex m_;
-    std::condition_variable arbeiterWecker_;  // workers sleep here
-    std::condition_variable eignerWecker_;    // the owner sleeps here
+    std::condition_variable ohneArbeit_;  // workers without a piece sleep here
+    Wecker eigner_;
     int schlafend_ = 0;
-    bool eignerWartet_ = false;
     bool ende_ = false;
     // Grows only in `starte`, by the owner, with the lock held.
     std::vector<std::unique_ptr<Arbeiter>> arbeiter_;

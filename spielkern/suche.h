@@ -5,16 +5,14 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <variant>
 #include <vector>
 
 #include "baumsuche.h"
-#include "faden.h"
 #include "faedenpool.h"
+#include "planer.h"
 #include "suchausgabe.h"
 #include "wabe.h"
 #include "zugplan.h"
@@ -35,6 +33,10 @@ using Suchergebnis = std::variant<Computerzug, Ende>;
 
 class Aufzeichnung;
 
+// How many threads a searcher uses unless told otherwise: one per CPU this
+// process may run on, at most `hoechstensFaeden`.
+[[nodiscard]] int standardFaeden();
+
 // One searcher serves a whole game: it owns the move lists of every depth
 // that can be expanded and counts the positions it has valued. Each search
 // is independent of the ones before.
@@ -42,19 +44,20 @@ class Aufzeichnung;
 // A search starts on the calling thread alone, as one thread searches. Once
 // it has valued `helferAb` positions, helpers join it and the root's moves
 // are searched side by side, each with the window that the values known so
-// far of the moves before it give; every decision is the plan's
-// (`Zugplan`). The root move whose turn it is shares its own replies the
-// same way once it has searched its first capture and grown big enough:
-// the replies that lead to leaves are valued at once, the captures are
-// handed out, and a thread takes such work before moves of the root. The
-// root and those replies are one kind of shared position, served by one
-// loop. What a helper's search writes is kept until every move before it is
-// done, so the output, the values and the positions counted are those of
-// one thread, byte for byte; a shared position's owner takes the moves over
-// in list order and searches the move whose turn it is straight onto its
-// own output. The helpers are started when a search first needs them and
-// wait between searches; a helper that cannot be started, or whose memory
-// cannot be had, is done without.
+// far of the moves before it give. The root move whose turn it is shares
+// its own replies the same way once it has searched its first capture and
+// grown big enough: the replies that lead to leaves are valued at once, the
+// captures are handed out, and a thread takes such work before moves of the
+// root. The root and those replies are one sort of shared position, served
+// by one loop. Every decision is the plan's (`Planer`); this is its
+// executor: the threads, the recordings, the lock. What a helper's search
+// writes is kept until every move before it is done, so the output, the
+// values and the positions counted are those of one thread, byte for byte;
+// a shared position's owner takes the moves over in list order and searches
+// the move whose turn it is straight onto its own output. The helpers are
+// started when a search first needs them and wait between searches; a
+// helper that cannot be started, or whose memory cannot be had, is done
+// without.
 //
 // A search allocates nothing once the helpers it needs are there (the
 // recordings are of fixed size) and the plan has seen as many root moves.
@@ -74,89 +77,68 @@ public:
     [[nodiscard]] long long knoten() const { return knoten_; }
     // Positions valued in searches that were dropped because their window had
     // changed (always 0 with one thread).
-    [[nodiscard]] long long verworfen() const { return wurzel_.plan.verworfen() + antworten_.plan.verworfen(); }
+    [[nodiscard]] long long verworfen() const { return verworfen(Ebene::wurzel) + untenVerworfen(); }
     // Of those, the ones below the root's moves.
-    [[nodiscard]] long long untenVerworfen() const { return antworten_.plan.verworfen(); }
+    [[nodiscard]] long long untenVerworfen() const { return verworfen(Ebene::antworten); }
     // Searches whose output outgrew a recording, and which the owner of
     // their position therefore searched again at their turn.
-    [[nodiscard]] long long zuGross() const { return wurzel_.plan.zuGrosse() + antworten_.plan.zuGrosse(); }
+    [[nodiscard]] long long zuGross() const
+    {
+        return planer_.plan(Ebene::wurzel).zuGrosse() + planer_.plan(Ebene::antworten).zuGrosse();
+    }
     // Positions below the root whose replies were shared with helpers.
-    [[nodiscard]] long long geteilteStellungen() const { return geteilteStellungen_; }
+    [[nodiscard]] long long geteilteStellungen() const { return planer_.geteilteStellungen(); }
     // The threads it may use, and those it has: itself and the helpers that
     // could be started so far.
-    [[nodiscard]] int faeden() const { return faeden_; }
-    [[nodiscard]] int gestartet() const { return static_cast<int>(plaetze_.size()); }
+    [[nodiscard]] int faeden() const { return planer_.faeden(); }
+    [[nodiscard]] int gestartet() const { return 1 + planer_.helfer(); }
 
 private:
     struct Arbeitsplatz;
     struct Blaetter;
+    class Abschluss;
 
-    // A position whose moves are searched side by side: the root, or the
-    // replies of the root move whose turn it is. Its owner searches the
-    // position: it takes the moves over and searches the one whose turn it
-    // is onto the position's output; every thread may search moves further
-    // on into the position's recordings.
+    // What the executor keeps of a shared position, the root or the replies
+    // of the root move whose turn it is: the position, its owner's search of
+    // it (output, count, call-off), each thread's call-off flag and the
+    // recordings its plan hands out.
     struct GeteilteStellung {
-        GeteilteStellung(int faeden, long long ab, int vorlaufJeFaden, int tiefe);
-        // A thread's order from the plan, and the flag that calls it off.
-        struct Auftragsplatz {
-            std::optional<Zugplan::Auftrag> auftrag;
-            std::atomic<bool> abbruch{false};
-        };
-        [[nodiscard]] Auftragsplatz& platz(int wer) const { return auftraege[static_cast<std::size_t>(wer)]; }
-        [[nodiscard]] Aufzeichnung& aufzeichnung(int platz) const
-        {
-            return *aufzeichnungen[static_cast<std::size_t>(platz)];
-        }
+        GeteilteStellung(int faeden, int tiefe);
+        [[nodiscard]] std::atomic<bool>& abbruch(int wer) const { return abbrueche[static_cast<std::size_t>(wer)]; }
 
-        Zugplan plan;
-        const int vorlaufJeFaden;                                   // recordings per thread
-        const int tiefe;                                            // of the position: its moves lead one deeper
-        std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen;  // made with the helpers
-        std::unique_ptr<Auftragsplatz[]> auftraege;                 // per thread
-        bool belegt = false;                                        // shared now, or about to be
-        int eigner = Zugplan::sucher;
+        const int tiefe;  // of the position: its moves lead one deeper
         const Brett* brett = nullptr;
         Seite seite = Seite::we;
-        Baumsuche::Lauf* lauf = nullptr;  // the owner's: its output, count and call-off
-        bool eignerWartet = false;
-        std::condition_variable wecker;  // where the owner sleeps
+        Baumsuche::Lauf* lauf = nullptr;                            // the owner's
+        std::unique_ptr<std::atomic<bool>[]> abbrueche;             // per thread
+        std::vector<std::unique_ptr<Aufzeichnung>> aufzeichnungen;  // made with the helpers
     };
 
-    // A helper's steps (`Faedenpool::Arbeit`), on the position it was given.
+    // A helper's steps (`Faedenpool::Arbeit`): a root move, or a reply that
+    // another thread shares.
     bool hole(int wer) override;
-    void tue(int wer) override;
-    void fertig(int wer) override;
+    void arbeite(int wer, std::unique_lock<std::mutex>& sperre) override;
 
-    void eignerschleife(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre);
-    bool uebernimm(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre);
-    GeteilteStellung* hole(int wer, GeteilteStellung& s);
-    bool vergib(GeteilteStellung& s, int wer);
-    void tue(GeteilteStellung& s, int wer);
-    void fertig(GeteilteStellung& s, int wer);
-    void warte(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre);
-    void schliesse(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre);
-    // A root move's position, after one of its replies was searched below,
-    // by thread `wer`.
-    bool teileAntworten(int wer, Baumsuche::Stellungsschleife& schleife, int erstes);
-    void rufeHelfer(GeteilteStellung& s, std::unique_lock<std::mutex>& sperre);
-    bool helferDa(std::unique_lock<std::mutex>& sperre);
-    void stelleHelferEin();
-    [[nodiscard]] bool eignerHatArbeit(const GeteilteStellung& s) const;
-    [[nodiscard]] bool helferHatArbeit() const;
+    void eignerschleife(Ebene e, std::unique_lock<std::mutex>& sperre);
+    bool uebernimm(Ebene e, std::unique_lock<std::mutex>& sperre);
+    void suche(Arbeitsplatz& p, Planer::Arbeit arbeit, std::unique_lock<std::mutex>& sperre);
+    // The replies of the root move that the workplace's thread searches,
+    // after one of them was searched below.
+    bool teileAntworten(Arbeitsplatz& p, Baumsuche::Stellungsschleife& schleife, int erstes);
+    void schliesse(Ebene e, std::unique_lock<std::mutex>& sperre);
+    void stelleHelferEin(std::unique_lock<std::mutex>& sperre);
     void wecke();
-    void beende(std::unique_lock<std::mutex>& sperre);
+    [[nodiscard]] GeteilteStellung& stellung(Ebene e) { return e == Ebene::wurzel ? wurzel_ : antworten_; }
     [[nodiscard]] Arbeitsplatz& arbeitsplatz(int wer) const { return *plaetze_[static_cast<std::size_t>(wer)]; }
+    [[nodiscard]] long long verworfen(Ebene e) const { return planer_.plan(e).verworfen(); }
 
     Suchausgabe& ausgabe_;
-    const int faeden_;
+    Planer planer_;
     std::vector<std::unique_ptr<Arbeitsplatz>> plaetze_;  // the searching thread's, then each helper's
     GeteilteStellung wurzel_;
-    GeteilteStellung antworten_;          // of the root move whose turn it is, one at a time
+    GeteilteStellung antworten_;
     std::unique_ptr<Blaetter> blaetter_;  // of the replies shared; made with the helpers
-    bool helferVersucht_ = false;
     long long knoten_ = 0;
-    long long geteilteStellungen_ = 0;
     Faedenpool pool_;  // declared last: its threads end before what they use
 };
 

@@ -47,39 +47,40 @@ inline constexpr int vorlaufJeFaden = 8;
 
 class Zugplan {
 public:
-    // A root move ("child"): open until a thread takes it up, then running;
-    // a running search whose window changed is called off and stays so until
-    // its thread has stopped (what it writes is still being written); a
-    // finished one is taken over in list order.
+    // A move of the position, the root's or a reply: open until a thread
+    // takes it up, then running; a running search whose window changed is
+    // called off and stays so until its thread has stopped (what it writes
+    // is still being written); a finished one is taken over in list order.
     enum class Stand : std::uint8_t { offen, laeuft, abgerufen, fertig, uebernommen };
     struct Fenster {
         int alpha;
         int beta;
         friend bool operator==(const Fenster&, const Fenster&) = default;
     };
-    // A child handed to a thread: its move, its window, and where its search
-    // writes: straight onto the output, or into recording `platz`.
+    // A move handed to a thread: its number, the move, its window, and where
+    // its search writes: straight onto the output, or into recording
+    // `aufzeichnung`.
     struct Auftrag {
-        int kind;
+        int nummer;  // in the list of moves
         Zug zug;
         Fenster fenster;
-        int platz;  // -1: onto the output
-        [[nodiscard]] bool direkt() const { return platz < 0; }
+        int aufzeichnung;  // -1: onto the output
+        [[nodiscard]] bool direkt() const { return aufzeichnung < 0; }
     };
-    // The first child not taken over, done: what its search gave, and the
+    // The first move not taken over, done: what its search gave, and the
     // recording that holds what it wrote (-1: it is on the output already).
     struct Uebernahme {
-        int kind;
+        int nummer;
         Zug zug;
         int wert;
         long long knoten;
-        int platz;
+        int aufzeichnung;
         bool fest;  // a leaf whose value was known: nothing was searched
     };
     // Thread 0 is the searching thread, the helpers are 1, 2, ... The owner
-    // alone takes children over, and it alone searches a child at its turn
+    // alone takes moves over, and it alone searches a move at its turn
     // straight onto the output.
-    static constexpr int sucher = 0;
+    static constexpr int hauptfaden = 0;
 
     // For searches by at most `faeden` threads, which helpers join once they
     // have grown to `ab` positions.
@@ -87,13 +88,13 @@ public:
 
     // A new search over these moves of `seite`, by at most `faeden` threads
     // (those there are, or may be started), owned by the searching thread.
-    // It starts on its owner alone, one child after another.
+    // It starts on its owner alone, one move after another.
     void beginne(Seite seite, std::span<const Zug> zuege, int faeden);
-    // The rest of a position's moves below the root, shared from child
-    // `erstes` on and owned by thread `eigner`: the children before it are
-    // taken over already, and `schleife` is the position's loop after them.
-    void beginne(const Fensterbuch& schleife, std::span<const Zug> zuege, int erstes, int faeden, int eigner);
-    // Child j's value is known without a search and is the same in every
+    // The rest of a position's moves below the root, shared from move
+    // `erstes` on and owned by thread `eigner`: the moves before it are
+    // taken over already, and `buch` is the position's books after them.
+    void beginne(const Fensterbuch& buch, std::span<const Zug> zuege, int erstes, int faeden, int eigner);
+    // Move j's value is known without a search and is the same in every
     // window (a leaf): it is done, and nobody searches it.
     void setzeFest(int j, int wert);
     // Whether the helpers are to join now: the search has valued `ab`
@@ -103,46 +104,46 @@ public:
     // Whether the search has grown to `ab` positions, those taken over and
     // the root and `dazu` more: so big that a person could wait for it.
     [[nodiscard]] bool gross(long long dazu) const { return gesucht_ + dazu >= ab_; }
-    // They join, with `plaetze` recordings to search ahead into (0: none
-    // could be had, the search goes on alone). The reach, from the first
-    // child not taken over, is as many children as there are recordings,
-    // and child j writes into recording j % plaetze: two children in reach
-    // never share one, and a recording's child is taken over (played back)
-    // before the reach gets to the next child with that recording.
-    void mitHelfern(int plaetze);
+    // They join, with `aufzeichnungen` recordings to search ahead into (0:
+    // none could be had, the search goes on alone). The reach, from the
+    // first move not taken over, is as many moves as there are recordings,
+    // and move j writes into recording j % aufzeichnungen: two moves in
+    // reach never share one, and a recording's move is taken over (played
+    // back) before the reach gets to the next move with that recording.
+    void mitHelfern(int aufzeichnungen);
 
-    // The child thread `wer` is to search next, or nothing: the first open
+    // The move thread `wer` is to search next, or nothing: the first open
     // one within reach, with the window the values known so far give. The
-    // child whose turn it is, and a child too big for a recording, are left
+    // move whose turn it is, and a move too big for a recording, are left
     // to the owner, which searches them onto the output.
     [[nodiscard]] std::optional<Auftrag> naechstes(int wer);
-    // Whom to wake: the owner when it has a child to take over or to search;
-    // a helper when there is a child for it.
+    // Whom to wake: the owner when it has a move to take over or to search;
+    // a helper when there is a move for it.
     [[nodiscard]] bool eignerHatArbeit() const { return uebernehmbar() || erstesOffenes(true) >= 0; }
     [[nodiscard]] bool helferHatArbeit() const { return erstesOffenes(false) >= 0; }
 
-    // The search of child j ended with its value; every later child searched
+    // The search of move j ended with its value; every later move searched
     // with another window than the one now expected is called off or
     // dropped.
     void beendet(int j, int wert, long long knoten);
-    // The search of child j was called off, and its thread has stopped after
-    // valuing `knoten` positions; the child is open again.
+    // The search of move j was called off, and its thread has stopped after
+    // valuing `knoten` positions; the move is open again.
     void gestoppt(int j, long long knoten);
-    // What child j's search wrote outgrew the room a recording has: it is
+    // What move j's search wrote outgrew the room a recording has: it is
     // searched again by the owner at its turn, straight onto the output.
     void zuGross(int j, long long knoten);
 
-    // Whether the first child not taken over is done (its window is then
-    // always the root's), and what it gave: the caller plays its recording
-    // back, then takes it over.
+    // Whether the first move not taken over is done (its window is then
+    // always the position's own), and what it gave: the caller plays its
+    // recording back, then takes it over.
     [[nodiscard]] bool uebernehmbar() const;
     [[nodiscard]] Uebernahme uebernahme() const;
-    // Takes it over into the root's loop: the loop's step, which the caller
-    // writes to the trace (`Fensterbuch::schreibe`); the loop ends with the last
-    // child or a cut-off.
+    // Takes it over into the position's books: the loop's step, which the
+    // caller writes to the trace (`Fensterbuch::schreibe`); the loop ends
+    // with the last move or a cut-off.
     Fensterbuch::Schritt uebernimm();
 
-    // Every search running of a child after the first not taken over is
+    // Every search running of a move after the first not taken over is
     // called off (what is done stays).
     void rufeVorlaufAb();
     // The search ends (done, or left early): every search still running is
@@ -153,7 +154,7 @@ public:
     [[nodiscard]] bool ruht() const { return phase_ == Phase::geschlossen && laufend_ == 0; }
     [[nodiscard]] bool geschlossen() const { return phase_ == Phase::geschlossen; }
     // Room for positions of up to `zuege` moves, made now.
-    void reserviere(int zuege) { kinder_.reserve(static_cast<std::size_t>(zuege)); }
+    void reserviere(int zuege) { eintraege_.reserve(static_cast<std::size_t>(zuege)); }
 
     // The threads whose search was called off since the last call (each
     // thread once at most: its search stays called off until it stopped).
@@ -163,9 +164,9 @@ public:
     [[nodiscard]] int erstes() const { return erstes_; }
     [[nodiscard]] int anzahl() const { return static_cast<int>(zuege_.size()); }
     [[nodiscard]] Zug zug(int j) const { return zuege_[static_cast<std::size_t>(j)]; }
-    [[nodiscard]] Stand stand(int j) const { return kind(j).stand; }
-    [[nodiscard]] int wert(int j) const { return *kind(j).bekannt; }
-    [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
+    [[nodiscard]] Stand stand(int j) const { return eintrag(j).stand; }
+    [[nodiscard]] int wert(int j) const { return *eintrag(j).bekannt; }
+    [[nodiscard]] const Fensterbuch& fensterbuch() const { return buch_; }
     // Searches running, or called off and not yet stopped: the one count of
     // them.
     [[nodiscard]] int laufend() const { return laufend_; }
@@ -176,32 +177,32 @@ public:
 
 private:
     enum class Phase : std::uint8_t { allein, geteilt, geschlossen };
-    struct Kind {
+    struct Eintrag {
         Stand stand = Stand::offen;
         bool zuGross = false;
         bool fest = false;
-        int wer = 0;    // the thread searching it
-        int platz = 0;  // where it writes
+        int wer = 0;           // the thread searching it
+        int aufzeichnung = 0;  // where it writes: -1 onto the output
         Fenster fenster{};
         std::optional<int> bekannt;  // the value its last finished search gave
         long long knoten = 0;        // what that search cost
     };
 
-    [[nodiscard]] Kind& kind(int j) { return kinder_[static_cast<std::size_t>(j)]; }
-    [[nodiscard]] const Kind& kind(int j) const { return kinder_[static_cast<std::size_t>(j)]; }
+    [[nodiscard]] Eintrag& eintrag(int j) { return eintraege_[static_cast<std::size_t>(j)]; }
+    [[nodiscard]] const Eintrag& eintrag(int j) const { return eintraege_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] int reichweite() const;
     [[nodiscard]] int erstesOffenes(bool fuerEigner) const;
     [[nodiscard]] Fenster fenster(int j) const;
     void pruefe();
-    void verwirf(Kind& k);
+    void verwirf(Eintrag& k);
 
     const long long ab_;
-    std::vector<Kind> kinder_;  // as many as the most moves a search had
+    std::vector<Eintrag> eintraege_;  // as many as the most moves a search had
     std::span<const Zug> zuege_;
-    Fensterbuch schleife_{Seite::we, alphaStart, betaStart};
+    Fensterbuch buch_{Seite::we, alphaStart, betaStart};
     Phase phase_ = Phase::geschlossen;
     int faeden_ = 1;
-    int eigner_ = sucher;
+    int eigner_ = hauptfaden;
     int vorlauf_ = 1;
     int erstes_ = 0;
     int laufend_ = 0;

@@ -32,14 +32,13 @@ public:
         if (pool) pool->weckeEinen();                           // there may be more for the others
         return true;
     }
-    void tue(int wer) override
+    void arbeite(int wer, std::unique_lock<std::mutex>& sperre) override
     {
+        sperre.unlock();
         std::this_thread::sleep_for(dauer_);
         ++erledigt_[static_cast<std::size_t>(stueck_[static_cast<std::size_t>(wer)])];
-    }
-    void fertig(int) override
-    {
-        if (++fertige == static_cast<int>(erledigt_.size()) && pool) pool->weckeEigner();
+        sperre.lock();
+        if (++fertige == static_cast<int>(erledigt_.size()) && pool) pool->wecke(0);
     }
     [[nodiscard]] bool alleEinmal() const
     {
@@ -74,14 +73,8 @@ TEST_P(Faedenpoolfall, JedesStueckGenauEinmal)
     std::unique_lock sperre = pool.sperre();
     pool.weckeEinen();
     while (stapel.fertige < 500) {
-        if (stapel.hole(0)) {
-            sperre.unlock();
-            stapel.tue(0);
-            sperre.lock();
-            stapel.fertig(0);
-        } else {
-            pool.warte(sperre);
-        }
+        if (stapel.hole(0)) stapel.arbeite(0, sperre);
+        else pool.warte(0, sperre);
     }
     pool.warteAufRuhe(sperre);
     EXPECT_TRUE(stapel.alleEinmal());
@@ -120,7 +113,7 @@ TEST(Faedenpool, StartenWaehrendAndereArbeiten)
     for (int ziel = 2; ziel <= 8; ++ziel) EXPECT_EQ(pool.starte(ziel), ziel);
     std::unique_lock sperre = pool.sperre();
     pool.weckeEinen();
-    while (stapel.fertige < 400) pool.warte(sperre);
+    while (stapel.fertige < 400) pool.warte(0, sperre);
     pool.warteAufRuhe(sperre);
     EXPECT_TRUE(stapel.alleEinmal());
     EXPECT_EQ(stapel.gesehen, 8);

@@ -158,6 +158,26 @@ TEST(Parallelsuche, MattAnDerWurzelNachEinerGeteiltenSucheStehtInDerSpur)
         EXPECT_EQ(laeufe[i].ausgabe, allein[i].ausgabe) << folge[i].name << ", search " << i;
 }
 
+// A fresh searcher starts its helpers one after another while those started
+// already look for work: at the root's first move (helpers join at once),
+// or from below a root move that grows past `helferAb` on its own and
+// offers its replies. Each search is that of one thread, and under
+// ThreadSanitizer no start races with a running helper.
+TEST(Parallelsuche, HelferStartenWaehrendAndereLaufen)
+{
+    const Stellung s = gedraengt();
+    KeineAusgabe still;
+    const Suchergebnis allein = Sucher(still, 1).computerzug(s.brett, s.seite);
+    for (const long long ab : {0LL, 3000LL}) {
+        for (const int faeden : {2, 3, 8}) {
+            Sucher sucher(still, faeden, ab);
+            EXPECT_EQ(sucher.computerzug(s.brett, s.seite), allein) << faeden << " threads from " << ab;
+            EXPECT_EQ(sucher.gestartet(), faeden);
+            EXPECT_GT(sucher.geteilteStellungen(), 0);
+        }
+    }
+}
+
 // The random boards must give the search something to do in parallel: many
 // root moves, and windows that change, so that work is really thrown away.
 TEST(Parallelsuche, ZufallsstellungenVerwerfenSpekulativeArbeit)

@@ -21,33 +21,36 @@ constexpr int beliebig = -2;  // not checked
 struct Schritt {
     enum Art { naechstes, beendet, gestoppt, zuGross, uebernimm, schliesse, mitHelfern };
     Art art;
-    int wer = 0;                // naechstes: the thread asking
-    int kind = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none;
-                                // mitHelfern: the recordings
-    int wert = 0;               // beendet: the value; naechstes: expected alpha
-    int beta = 0;               // naechstes: expected beta
-    std::vector<int> abrufe{};  // threads called off by this step
-    std::string stande{};       // afterwards, one letter a move: o l a f u (empty: not checked)
-    bool schluss = false;       // uebernimm: the loop ends
-    int platz = beliebig;       // naechstes: the recording it writes into, -1 the output
-    long long knoten = 10;      // beendet: what the search cost
-    std::string wecken = "";    // afterwards, who has something to do: s the searching thread, h a helper, - nobody
-    int dazu = beliebig;        // afterwards, whether the helpers are to join (1) or not (0)
+    int wer = 0;                  // naechstes: the thread asking
+    int nummer = 0;               // beendet, gestoppt, zuGross: the move; naechstes: the move expected, -1 none;
+                                  // mitHelfern: the recordings
+    int wert = 0;                 // beendet: the value; naechstes: expected alpha
+    int beta = 0;                 // naechstes: expected beta
+    std::vector<int> abrufe{};    // threads called off by this step
+    std::string stande{};         // afterwards, one letter a move: o l a f u (empty: not checked)
+    bool schluss = false;         // uebernimm: the loop ends
+    int aufzeichnung = beliebig;  // naechstes: the recording it writes into, -1 the output
+    long long knoten = 10;        // beendet: what the search cost
+    std::string wecken = "";      // afterwards, who has something to do: s the searching thread, h a helper, - nobody
+    int dazu = beliebig;          // afterwards, whether the helpers are to join (1) or not (0)
 };
 
-Schritt nimm(int wer, int kind, int alpha = 0, int beta = 0, std::string stande = "")
+Schritt nimm(int wer, int nummer, int alpha = 0, int beta = 0, std::string stande = "")
 {
-    return {Schritt::naechstes, wer, kind, alpha, beta, {}, std::move(stande)};
+    return {Schritt::naechstes, wer, nummer, alpha, beta, {}, std::move(stande)};
 }
-Schritt fertig(int kind, int wert, std::vector<int> abrufe = {}, std::string stande = "")
+Schritt fertig(int nummer, int wert, std::vector<int> abrufe = {}, std::string stande = "")
 {
-    return {Schritt::beendet, 0, kind, wert, 0, std::move(abrufe), std::move(stande)};
+    return {Schritt::beendet, 0, nummer, wert, 0, std::move(abrufe), std::move(stande)};
 }
-Schritt gestoppt(int kind, std::string stande = "")
+Schritt gestoppt(int nummer, std::string stande = "")
 {
-    return {Schritt::gestoppt, 0, kind, 0, 0, {}, std::move(stande)};
+    return {Schritt::gestoppt, 0, nummer, 0, 0, {}, std::move(stande)};
 }
-Schritt zuGross(int kind, std::string stande = "") { return {Schritt::zuGross, 0, kind, 0, 0, {}, std::move(stande)}; }
+Schritt zuGross(int nummer, std::string stande = "")
+{
+    return {Schritt::zuGross, 0, nummer, 0, 0, {}, std::move(stande)};
+}
 Schritt nimmUeber(bool schluss = false, std::string stande = "")
 {
     return {Schritt::uebernimm, 0, 0, 0, 0, {}, std::move(stande), schluss};
@@ -56,9 +59,9 @@ Schritt schliesse(std::vector<int> abrufe, std::string stande)
 {
     return {Schritt::schliesse, 0, 0, 0, 0, std::move(abrufe), std::move(stande)};
 }
-Schritt mitHelfern(int plaetze) { return {Schritt::mitHelfern, 0, plaetze}; }
+Schritt mitHelfern(int aufzeichnungen) { return {Schritt::mitHelfern, 0, aufzeichnungen}; }
 // The same steps, with more checked after them.
-Schritt nach(Schritt s, int platz) { return s.platz = platz, s; }
+Schritt nach(Schritt s, int aufzeichnung) { return s.aufzeichnung = aufzeichnung, s; }
 Schritt wach(Schritt s, std::string wecken, int dazu = beliebig)
 {
     s.wecken = std::move(wecken);
@@ -71,7 +74,7 @@ struct Fall {
     std::string name;  // the comment after it says what it shows
     Seite seite;
     int zuege;
-    int plaetze;  // the recordings the helpers join with from the start (0: the search starts alone)
+    int aufzeichnungen;  // the recordings the helpers join with from the start (0: the search starts alone)
     std::vector<Schritt> schritte;
     long long verworfen;  // positions thrown away at the end; every search costs 10
 };
@@ -176,40 +179,40 @@ TEST_P(Zugplanfall, EntscheidetWieBeschrieben)
     for (int j = 0; j < fall.zuege; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
     Zugplan plan(faeden);
     plan.beginne(fall.seite, zuege, faeden);
-    if (fall.plaetze > 0) plan.mitHelfern(fall.plaetze);
+    if (fall.aufzeichnungen > 0) plan.mitHelfern(fall.aufzeichnungen);
     for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
         const Schritt& s = fall.schritte[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
         switch (s.art) {
         case Schritt::naechstes: {
-            if (s.wer != Zugplan::sucher) {
-                EXPECT_EQ(plan.helferHatArbeit(), s.kind >= 0);
-            } else if (s.kind >= 0) {
+            if (s.wer != Zugplan::hauptfaden) {
+                EXPECT_EQ(plan.helferHatArbeit(), s.nummer >= 0);
+            } else if (s.nummer >= 0) {
                 EXPECT_TRUE(plan.eignerHatArbeit());
             }
             const std::optional<Zugplan::Auftrag> a = plan.naechstes(s.wer);
-            ASSERT_EQ(a.has_value(), s.kind >= 0);
+            ASSERT_EQ(a.has_value(), s.nummer >= 0);
             if (!a) break;
-            EXPECT_EQ(a->kind, s.kind);
-            EXPECT_EQ(a->zug, zuege[static_cast<std::size_t>(s.kind)]);
+            EXPECT_EQ(a->nummer, s.nummer);
+            EXPECT_EQ(a->zug, zuege[static_cast<std::size_t>(s.nummer)]);
             if (s.wert != 0 || s.beta != 0) {
                 EXPECT_EQ(a->fenster, (Zugplan::Fenster{s.wert, s.beta}));
             }
-            if (s.platz != beliebig) {
-                EXPECT_EQ(a->platz, s.platz);
+            if (s.aufzeichnung != beliebig) {
+                EXPECT_EQ(a->aufzeichnung, s.aufzeichnung);
             }
             break;
         }
-        case Schritt::beendet: plan.beendet(s.kind, s.wert, s.knoten); break;
-        case Schritt::gestoppt: plan.gestoppt(s.kind, 10); break;
-        case Schritt::zuGross: plan.zuGross(s.kind, 10); break;
+        case Schritt::beendet: plan.beendet(s.nummer, s.wert, s.knoten); break;
+        case Schritt::gestoppt: plan.gestoppt(s.nummer, 10); break;
+        case Schritt::zuGross: plan.zuGross(s.nummer, 10); break;
         case Schritt::uebernimm:
             ASSERT_TRUE(plan.uebernehmbar());
-            EXPECT_EQ(plan.uebernahme().kind, plan.erstes());
+            EXPECT_EQ(plan.uebernahme().nummer, plan.erstes());
             EXPECT_EQ(Fensterbuch::endet(plan.uebernimm()), s.schluss);
             break;
         case Schritt::schliesse: plan.schliesse(); break;
-        case Schritt::mitHelfern: plan.mitHelfern(s.kind); break;
+        case Schritt::mitHelfern: plan.mitHelfern(s.nummer); break;
         }
         EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()), s.abrufe);
         plan.abrufeGelesen();
@@ -249,7 +252,7 @@ TEST(Zugplan, EineNeueSucheBeginntOhneAltlasten)
     EXPECT_FALSE(plan.helferHatArbeit()) << "a new search starts alone";
     const std::optional<Zugplan::Auftrag> a = plan.naechstes(0);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->kind, 0);
+    EXPECT_EQ(a->nummer, 0);
     EXPECT_EQ(a->fenster, (Zugplan::Fenster{offen, zu}));
 }
 
@@ -266,24 +269,25 @@ TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
     for (int j = 0; j < 5; ++j) zuege.push_back({Figurtyp::d, static_cast<std::uint8_t>(j + 1), 100});
     for (const int erster : {6, 4}) {
         SCOPED_TRACE("first capture " + std::to_string(erster));
-        Fensterbuch schleife{Seite::sw, 3, 9};
-        (void)schleife.nimm(0, 5, zuege[0], 7);
+        Fensterbuch buch{Seite::sw, 3, 9};
+        (void)buch.nimm(0, 5, zuege[0], 7);
         Zugplan plan(faeden);
-        plan.beginne(schleife, zuege, 1, faeden, eigner);
+        plan.beginne(buch, zuege, 1, faeden, eigner);
         plan.setzeFest(2, 5);
         plan.setzeFest(4, 1);
         plan.mitHelfern(8);
         EXPECT_EQ(stande(plan), "uofof");
         const std::optional<Zugplan::Auftrag> helfer = plan.naechstes(1);
         ASSERT_TRUE(helfer);
-        EXPECT_EQ(helfer->kind, 3);
+        EXPECT_EQ(helfer->nummer, 3);
         EXPECT_EQ(helfer->fenster, (Zugplan::Fenster{3, 5})) << "the leaf before it narrows its window";
         const std::optional<Zugplan::Auftrag> amZug = plan.naechstes(eigner);
         ASSERT_TRUE(amZug);
-        EXPECT_EQ(amZug->kind, 1);
+        EXPECT_EQ(amZug->nummer, 1);
         EXPECT_EQ(amZug->fenster, (Zugplan::Fenster{3, 7}));
         EXPECT_TRUE(amZug->direkt());
-        EXPECT_FALSE(plan.naechstes(Zugplan::sucher)) << "leaves are never handed out, and the owner's turn is its own";
+        EXPECT_FALSE(plan.naechstes(Zugplan::hauptfaden))
+            << "leaves are never handed out, and the owner's turn is its own";
         plan.beendet(1, erster, 0);
         // 6 leaves the window the leaf makes; 4 narrows it below.
         EXPECT_EQ(std::vector<int>(plan.abrufe().begin(), plan.abrufe().end()),
@@ -295,7 +299,7 @@ TEST(Zugplan, AntwortenUnterDerWurzelMitBlaettern)
         const Zugplan::Uebernahme blatt = plan.uebernahme();
         EXPECT_TRUE(blatt.fest);
         EXPECT_EQ(blatt.wert, 5);
-        EXPECT_EQ(blatt.platz, -1);
+        EXPECT_EQ(blatt.aufzeichnung, -1);
         (void)plan.uebernimm();
         plan.schliesse();
         EXPECT_FALSE(plan.ruht()) << "the helper's search has not stopped";

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include "faden.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <new>
 #include <thread>
 
 namespace wabe {
@@ -18,29 +20,37 @@ constexpr std::size_t stapel = 256 * 1024;
 
 }  // namespace
 
-int standardFaeden()
+struct Faden::System {
+    void (*arbeit)(void*);
+    void* daten;
+    pthread_t id{};
+
+    static void* start(void* system)
+    {
+        const System& s = *static_cast<const System*>(system);
+        s.arbeit(s.daten);
+        return nullptr;
+    }
+};
+
+int kerne()
 {
-    int kerne = 0;
+    int anzahl = 0;
     cpu_set_t maske;
-    if (sched_getaffinity(0, sizeof maske, &maske) == 0) kerne = CPU_COUNT(&maske);
-    if (kerne <= 0) kerne = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(kerne, 1, hoechstensFaeden);
+    if (sched_getaffinity(0, sizeof maske, &maske) == 0) anzahl = CPU_COUNT(&maske);
+    if (anzahl <= 0) anzahl = static_cast<int>(std::thread::hardware_concurrency());
+    return std::max(anzahl, 1);
 }
 
-Faden::~Faden() { warte(); }
+Faden::Faden() = default;
 
-void* Faden::start(void* faden)
-{
-    const Faden& f = *static_cast<const Faden*>(faden);
-    f.arbeit_(f.daten_);
-    return nullptr;
-}
+Faden::~Faden() { warteAufEnde(); }
 
 bool Faden::starte(void (*arbeit)(void*), void* daten)
 {
-    if (laeuft_) return false;
-    arbeit_ = arbeit;
-    daten_ = daten;
+    if (system_) return false;
+    std::unique_ptr<System> s(new (std::nothrow) System{arbeit, daten});
+    if (!s) return false;
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return false;
     // The thread starts with every signal blocked, so that SIGINT and SIGTERM
@@ -48,23 +58,21 @@ bool Faden::starte(void (*arbeit)(void*), void* daten)
     sigset_t alle, vorher;
     sigfillset(&alle);
     pthread_sigmask(SIG_SETMASK, &alle, &vorher);
-    pthread_t id{};
     const bool gemacht =
         pthread_attr_setstacksize(&attr, std::max(stapel, static_cast<std::size_t>(PTHREAD_STACK_MIN))) == 0 &&
-        pthread_create(&id, &attr, &Faden::start, this) == 0;
+        pthread_create(&s->id, &attr, &System::start, s.get()) == 0;
     pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
     pthread_attr_destroy(&attr);
     if (!gemacht) return false;
-    id_ = id;
-    laeuft_ = true;
+    system_ = std::move(s);
     return true;
 }
 
-void Faden::warte()
+void Faden::warteAufEnde()
 {
-    if (!laeuft_) return;
-    pthread_join(id_, nullptr);
-    laeuft_ = false;
+    if (!system_) return;
+    pthread_join(system_->id, nullptr);
+    system_.reset();
 }
 
 }  // namespace wabe

@@ -6,7 +6,7 @@
 
 namespace wabe::kanal {
 
-void warte(int fd, Richtung richtung)
+void warteBereit(int fd, Richtung richtung)
 {
     pollfd p{fd, richtung == Richtung::lesen ? short{POLLIN} : short{POLLOUT}, 0};
     (void)::poll(&p, 1, -1);

@@ -9,7 +9,7 @@
 
 namespace wabe::kanal {
 
-[[nodiscard]] inline long lies(int fd, char* ziel, std::size_t laenge) { return ::read(fd, ziel, laenge); }
-[[nodiscard]] inline long schreibe(int fd, const char* daten, std::size_t laenge) { return ::write(fd, daten, laenge); }
+inline long lies(int fd, char* ziel, std::size_t laenge) { return ::read(fd, ziel, laenge); }
+inline long schreibe(int fd, const char* daten, std::size_t laenge) { return ::write(fd, daten, laenge); }
 
 }  // namespace wabe::kanal

@@ -6,7 +6,11 @@
 
 namespace wabe {
 
-int standardFaeden() { return 1; }
+struct Faden::System {};
+
+int kerne() { return 1; }
+
+Faden::Faden() = default;
 
 Faden::~Faden() = default;
 
@@ -17,6 +21,6 @@ bool Faden::starte(void (*arbeit)(void*), void* daten)
     return false;
 }
 
-void Faden::warte() {}
+void Faden::warteAufEnde() {}
 
 }  // namespace wabe

@@ -115,7 +115,7 @@ long schreibe(int fd, const char* daten, std::size_t laenge)
     return ergebnis(wabe_schreibe(fd, daten, begrenzt(laenge)));
 }
 
-void warte(int, Richtung) { wabe_schlafe(); }
+void warteBereit(int, Richtung) { wabe_schlafe(); }
 
 void warteAufLeser(int fd)
 {
