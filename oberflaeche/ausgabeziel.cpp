@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "kanal.h"
+#include "uebertragung.h"
 
 namespace wabe {
 namespace {

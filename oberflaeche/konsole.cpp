@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "kanal.h"
 #include "terminal.h"
+#include "uebertragung.h"
 
 namespace wabe {
 

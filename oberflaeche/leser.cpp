@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "ausgabeziel.h"
-#include "kanal.h"
 #include "terminal.h"
+#include "uebertragung.h"
 
 namespace wabe {
 namespace {

@@ -230,7 +230,9 @@ TEST_P(Grenzen, KeinZweiterFaden)
 
 // 2000 suggestions at the start, a search each too small for helpers,
 // within the address space and data segment that were enough before the
-// search had threads: the searcher holds only what one search needs.
+// search had threads: the searcher holds only what one search needs. The
+// address space counts the program's own code as well, which a debug build
+// has more of: 7 MiB leaves it room and still none for a helper's stack.
 TEST_P(Grenzen, VorschlaegeImKleinenSpeicher)
 {
     if (mitSanitizer) GTEST_SKIP() << "the sanitizers need far more memory than any limit here";
@@ -240,7 +242,7 @@ TEST_P(Grenzen, VorschlaegeImKleinenSpeicher)
     for (int i = 0; i < 2000; ++i) a.eingabe += "0 0\n";
     const Lauf soll = starte(a);
     ASSERT_EQ(soll.status, 0);
-    for (const std::string grenze : {"--as=6553600", "--data=819200"}) {
+    for (const std::string grenze : {"--as=7340032", "--data=819200"}) {
         Aufruf b = a;
         b.programm = "/usr/bin/prlimit";
         b.worte = {grenze, "--", a.programm, "noansi"};

@@ -94,7 +94,7 @@ bool schreibeKurz(int fd, const char* text, std::size_t laenge)
             text += n;
             laenge -= static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EAGAIN) {
-            kanal::warte(fd, kanal::Richtung::schreiben);
+            kanal::warteBereit(fd, kanal::Richtung::schreiben);
         } else if (!(n < 0 && errno == EINTR)) {
             return false;
         }
