@@ -19,8 +19,17 @@ void* operator new(std::size_t groesse)
     if (void* p = std::malloc(groesse == 0 ? 1 : groesse)) return p;
     throw std::bad_alloc{};
 }
+// The whole family that pairs with it: a sanitizer keeps its own for any
+// form left out, and would see a thread's handle made with its nothrow new
+// and freed here.
+void* operator new(std::size_t groesse, const std::nothrow_t&) noexcept
+{
+    ++anforderungen;
+    return std::malloc(groesse == 0 ? 1 : groesse);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace wabe::test {
 
