@@ -5,7 +5,11 @@
 // page ends a program by ending its worker.
 
 // Starts PROGRAMM with WORTE; HOERER hears `ausgabe(bytes)`, `ende(status)`
-// (the exit status, or the reason it was aborted) and `fehler(text)`.
+// (the exit status, or the reason it was aborted) and `fehler(text)`, and
+// where it has them `geladen()` (the program is compiled and starts),
+// `gelesen()` (the program took the next chunk of input), `wartet()` (it
+// asks for input and none is left) and `fehlerausgabe(text)` (what it
+// wrote to standard error).
 export function starteProgramm(programm, worte, hoerer) {
     const arbeiter = new Worker('arbeiter.js');
     let offen = true;
@@ -13,7 +17,10 @@ export function starteProgramm(programm, worte, hoerer) {
         if (!offen) return;
         const n = nachricht.data;
         if (n.art === 'ausgabe') hoerer.ausgabe(n.bytes);
-        else hoerer.ende(n.art === 'ende' ? n.status : n.grund);
+        else if (n.art === 'ende') hoerer.ende(n.status);
+        else if (n.art === 'abbruch') hoerer.ende(n.grund);
+        else if (n.art === 'fehlerausgabe') hoerer.fehlerausgabe?.(n.text);
+        else if (['geladen', 'gelesen', 'wartet'].includes(n.art)) hoerer[n.art]?.();
     };
     arbeiter.onerror = (fehler) => {
         if (offen) hoerer.fehler(fehler.message);

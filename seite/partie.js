@@ -74,13 +74,13 @@ export function alsZeilen(eingabe) {
     return zeilen;
 }
 
+export const zuGross = (laenge) =>
+    `Die Datei ist zu groß für eine Partie: ${laenge} Bytes, höchstens ${GROESSTE_DATEI}.`;
+
 // A file's bytes to a game, or the reason in plain words why it is none.
 // Nothing of a file is trusted: its size, its encoding, its lines.
 export function ausDatei(bytes) {
-    if (bytes.length > GROESSTE_DATEI)
-        return {
-            fehler: `Die Datei ist zu groß für eine Partie: ${bytes.length} Bytes, höchstens ${GROESSTE_DATEI}.`,
-        };
+    if (bytes.length > GROESSTE_DATEI) return { fehler: zuGross(bytes.length) };
     try {
         new TextDecoder('utf-8', { fatal: true }).decode(bytes);
     } catch {

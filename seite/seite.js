@@ -7,6 +7,18 @@
 // parts: the form, the buttons, the terminal and the program's channel.
 import { felderDerZeile } from './brettlesen.js';
 import { starteProgramm } from './kanal.js';
+import {
+    alsDatei,
+    alsLink,
+    ausDatei,
+    ausLink,
+    GROESSTE_DATEI,
+    LAENGSTER_LINK,
+    partie,
+    verbunden,
+    zuGross,
+} from './partie.js';
+import { spielsitzung } from './sitzung.js';
 import { oeffneTerminal } from './terminal.js';
 import { zeileneditor } from './zeileneditor.js';
 
@@ -17,18 +29,33 @@ const FIGURWORTE = ['wK', 'sK', 'wD', 'sD', 'wT', 'sT', 'wL', 'sL', 'wS', 'sS', 
 const formular = document.getElementById('start');
 const aufruf = document.getElementById('aufruf');
 const zustand = document.getElementById('zustand');
+const meldung = document.getElementById('meldung');
+const laden = document.getElementById('laden');
 
 const terminal = oeffneTerminal(document.getElementById('terminal'));
 
+const spiel = spielsitzung({
+    schreibe: (bytes) => terminal.write(bytes),
+    leere() {
+        terminal.reset();
+        editor.leere();
+    },
+    zustand: (text) => {
+        zustand.textContent = text;
+    },
+    meldung: zeigeMeldung,
+    laden(text) {
+        laden.hidden = text === null;
+        if (text !== null) laden.querySelector('span').textContent = text;
+    },
+    geaendert() {
+        zeigeKnoepfe();
+        merke();
+    },
+});
+const { sitzung } = spiel;
+
 // What the tests read: the program's bytes, the bytes it was given, its state.
-const sitzung = {
-    programm: '',
-    worte: [],
-    ausgabe: [],
-    eingabe: [],
-    laeuft: false,
-    status: null,
-};
 window.wabe = {
     terminal,
     sitzung,
@@ -41,17 +68,9 @@ window.wabe = {
         while (i > 0 && laenge < n) laenge += sitzung.ausgabe[--i].length;
         return verbunden(sitzung.ausgabe.slice(i));
     },
+    datei: () => alsDatei(spiel.stand().partie),
+    hilfe: new Uint8Array(),
 };
-
-function verbunden(teile) {
-    const alle = new Uint8Array(teile.reduce((n, t) => n + t.length, 0));
-    let stelle = 0;
-    for (const t of teile) {
-        alle.set(t, stelle);
-        stelle += t.length;
-    }
-    return alle;
-}
 
 // ---- the start form: choices to the program's command-line words
 
@@ -69,59 +88,29 @@ function zeigeAufruf() {
     document.getElementById('einsetzen').hidden = !worte.includes('x');
 }
 
-// ---- the program and the line editor
+// ---- the line editor; Ctrl-Z takes back, Ctrl-Shift-Z plays again
 
-let laufendes = null; // the running program's channel
-
-function beende() {
-    if (laufendes) laufendes.beende();
-    laufendes = null;
-    sitzung.laeuft = false;
-}
-
-function gib(bytes) {
-    if (!sitzung.laeuft) return;
-    sitzung.eingabe.push(bytes);
-    laufendes.gib(bytes);
-}
-
-const editor = zeileneditor((text) => terminal.write(text), gib);
-
-function starte(name, worte) {
-    beende();
-    terminal.reset();
-    editor.leere();
-    Object.assign(sitzung, {
-        programm: name,
-        worte,
-        ausgabe: [],
-        eingabe: [],
-        laeuft: true,
-        status: null,
-    });
-    const aufgerufen = [name, ...worte].join(' ');
-    zustand.textContent = `${aufgerufen}: läuft`;
-    laufendes = starteProgramm(name, worte, {
-        ausgabe(bytes) {
-            sitzung.ausgabe.push(bytes);
-            terminal.write(bytes);
-        },
-        ende(status) {
-            sitzung.laeuft = false;
-            sitzung.status = status;
-            zustand.textContent = `${aufgerufen}: beendet, Status ${sitzung.status}`;
-        },
-        fehler(text) {
-            sitzung.laeuft = false;
-            zustand.textContent = `Fehler: ${text}`;
-        },
-    });
-    terminal.focus();
-}
+const editor = zeileneditor((text) => terminal.write(text), spiel.gib);
 
 terminal.onData((daten) => {
     if (sitzung.laeuft) editor.tippe(daten);
 });
+
+// In a terminal's cooked mode Ctrl-Z is the key that suspends the program,
+// never a character the program reads; here it takes back. It works
+// wherever the focus is, the terminal included.
+window.addEventListener(
+    'keydown',
+    (ereignis) => {
+        if (!ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey) return;
+        if (ereignis.key !== 'z' && ereignis.key !== 'Z') return;
+        ereignis.preventDefault();
+        ereignis.stopPropagation();
+        if (ereignis.shiftKey) spiel.vor();
+        else spiel.zurueck();
+    },
+    true,
+);
 
 // A click on a field number types it; the second number of a line makes the
 // move (or the placement request) and sends it.
@@ -176,13 +165,143 @@ formular.addEventListener('change', zeigeAufruf);
 formular.addEventListener('submit', (ereignis) => {
     ereignis.preventDefault();
     const { programm, worte } = gewaehlt();
-    starte(programm, worte);
-});
-document.getElementById('hilfe').addEventListener('click', () => {
-    const { programm, worte } = gewaehlt();
-    starte(programm, [...worte, 'help']);
+    spiel.neu(partie(programm, worte));
+    terminal.focus();
 });
 
+// ---- help without loss: the usage text from a second, short-lived program
+
+const hilfe = document.getElementById('hilfetext');
+document.getElementById('hilfe').addEventListener('click', () => {
+    const { programm, worte } = gewaehlt();
+    const teile = [];
+    const zeige = (text) => {
+        window.wabe.hilfe = verbunden(teile);
+        hilfe.querySelector('pre').textContent =
+            text ?? new TextDecoder().decode(window.wabe.hilfe);
+        hilfe.hidden = false;
+    };
+    const kanal = starteProgramm(programm, [...worte, 'help'], {
+        ausgabe: (bytes) => teile.push(bytes),
+        ende() {
+            kanal.beende();
+            zeige();
+        },
+        fehler: (text) => zeige(`${programm} konnte nicht geladen werden: ${text}`),
+    });
+});
+document.getElementById('hilfezu').addEventListener('click', () => {
+    hilfe.hidden = true;
+    terminal.focus();
+});
+
+// ---- take back, save, open, share
+
+const knoepfe = {
+    zurueck: document.getElementById('zurueck'),
+    vor: document.getElementById('vor'),
+};
+function zeigeKnoepfe() {
+    knoepfe.zurueck.disabled = !spiel.kannZurueck();
+    knoepfe.vor.disabled = !spiel.kannVor();
+}
+knoepfe.zurueck.addEventListener('click', () => spiel.zurueck());
+knoepfe.vor.addEventListener('click', () => spiel.vor());
+
+function zeigeMeldung(text) {
+    meldung.textContent = text;
+    meldung.hidden = text === '';
+}
+
+document.getElementById('speichern').addEventListener('click', () => {
+    const datei = new Blob([window.wabe.datei()], { type: 'text/plain' });
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(datei);
+    a.download = `partie-${sitzung.programm}.txt`;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+});
+
+// A file chosen or dropped: a game replaces the running one (which can be
+// taken back once); anything else is refused with its reason, and the
+// running game goes on as it was.
+async function oeffneDatei(datei) {
+    if (!datei) return;
+    // A file too large is not read at all.
+    const ergebnis =
+        datei.size > GROESSTE_DATEI
+            ? { fehler: zuGross(datei.size) }
+            : ausDatei(new Uint8Array(await datei.arrayBuffer()));
+    if (ergebnis.fehler) {
+        zeigeMeldung(`„${datei.name}“ wurde nicht geöffnet. ${ergebnis.fehler}`);
+        return;
+    }
+    spiel.neu(ergebnis.partie);
+}
+const waehler = document.getElementById('dateiwahl');
+document.getElementById('oeffnen').addEventListener('click', () => waehler.click());
+waehler.addEventListener('change', () => {
+    oeffneDatei(waehler.files[0]);
+    waehler.value = '';
+});
+document.addEventListener('dragover', (ereignis) => ereignis.preventDefault());
+document.addEventListener('drop', (ereignis) => {
+    ereignis.preventDefault();
+    oeffneDatei(ereignis.dataTransfer.files[0]);
+});
+
+const linkfeld = document.getElementById('link');
+document.getElementById('teilen').addEventListener('click', async () => {
+    const fragment = await alsLink(spiel.stand().partie);
+    if (fragment.length > LAENGSTER_LINK) {
+        zeigeMeldung('Die Partie ist zu lang für einen Link: bitte als Datei speichern.');
+        return;
+    }
+    const url = new URL(location.href);
+    url.hash = fragment;
+    linkfeld.value = url.href;
+    linkfeld.hidden = false;
+    linkfeld.select();
+    navigator.clipboard?.writeText(url.href).catch(() => {});
+});
+
+// ---- the browser keeps the running game; a reload replays it
+
+const SPEICHER = 'wabe3.partie';
+let merken = null;
+// A pasted megabyte is thousands of lines: the game is kept once they are in.
+function merke() {
+    clearTimeout(merken);
+    merken = setTimeout(merkeJetzt, 200);
+}
+function merkeJetzt() {
+    clearTimeout(merken);
+    if (!sitzung.programm) return;
+    try {
+        localStorage.setItem(SPEICHER, new TextDecoder().decode(window.wabe.datei()));
+    } catch {
+        zeigeMeldung('Der Browser kann diese Partie nicht aufbewahren (zu groß): bitte speichern.');
+    }
+}
+addEventListener('pagehide', merkeJetzt);
+
+async function ersteSpiel() {
+    const link = await ausLink(location.hash);
+    if (link) {
+        history.replaceState(null, '', location.pathname + location.search);
+        if (link.partie) return spiel.neu(link.partie);
+        zeigeMeldung(link.fehler);
+    }
+    const gemerkt = localStorage.getItem(SPEICHER);
+    if (gemerkt !== null) {
+        const { partie: gespeichert } = ausDatei(new TextEncoder().encode(gemerkt));
+        if (gespeichert) return spiel.weiter(gespeichert);
+    }
+    // A newcomer sees the board at once; the form starts the next game.
+    const { programm, worte } = gewaehlt();
+    spiel.weiter(partie(programm, worte));
+}
+
 zeigeAufruf();
-// A newcomer sees the board at once; the form starts the next game.
-starte(...Object.values(gewaehlt()));
+ersteSpiel();
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 the wabe3 authors
+// The running game: one program at a time, the bytes it wrote, the input it
+// was given and where it took each chunk. Take-back, redo, a new game, a
+// game opened from a file, a link or the browser's storage: each starts a
+// fresh program and gives it the game's input again (the old program ends
+// first, so two never run).
+//
+// Where the page has seen the bytes before (a take-back, a redo, the game
+// before "Neues Spiel"), it shows them at once, and the fresh program only
+// has to catch up: its bytes are checked against them and not written
+// again. A game from elsewhere is replayed unseen and shown in one write
+// once the program waits for input, as the terminal would have shown it
+// when played: the program's bytes with the echo of each line where the
+// program took it.
+import { starteProgramm } from './kanal.js';
+import { gekuerzt, partie, schirm, verbunden } from './partie.js';
+
+// ANSICHT: schreibe(bytes or text), leere(), zustand(text), meldung(text),
+// laden(text or null), geaendert() (after every change the buttons or the
+// storage may care about).
+export function spielsitzung(ansicht) {
+    // What the tests read, and what the page knows of the running game.
+    const sitzung = {
+        programm: '',
+        worte: [],
+        ausgabe: [],
+        eingabe: [],
+        stellen: [], // the output's length when the program took each chunk
+        laeuft: false,
+        status: null,
+        bereit: false, // at a prompt with all input taken, or ended: a take-back may start
+        fehlerausgabe: '',
+        nachspielen: false, // a replay runs, unseen or catching up
+    };
+    let laufendes = null;
+    let empfangen = 0; // bytes from the running program
+    let gelesen = 0; // chunks it took
+    let erwartet = null; // the bytes it is to write again, shown already
+    let verborgen = false; // replayed unseen: the terminal waits for the end
+    let wiederholen = null; // the game before the take-backs, for redo
+    let vorige = null; // the game before "Neues Spiel", for one take-back
+    let beginn = 0;
+
+    const aufruf = () => [sitzung.programm, ...sitzung.worte].join(' ');
+
+    function stand() {
+        return {
+            partie: partie(sitzung.programm, sitzung.worte, sitzung.eingabe),
+            ausgabe: verbunden(sitzung.ausgabe),
+            stellen: sitzung.stellen.slice(),
+            bereit: sitzung.bereit,
+        };
+    }
+
+    function beende() {
+        if (laufendes) laufendes.beende();
+        laufendes = null;
+        sitzung.laeuft = false;
+    }
+
+    // The replay has caught up: the terminal shows what it left, the time it took is kept.
+    function eingeholt() {
+        if (sitzung.nachspielen) sitzung.nachspieldauer = performance.now() - beginn;
+        sitzung.nachspielen = false;
+        erwartet = null;
+        if (verborgen) {
+            verborgen = false;
+            ansicht.schreibe(schirm(stand()));
+        }
+        ansicht.laden(null);
+    }
+
+    // Starts the game SPIEL; BEKANNT is what its program is known to write
+    // (a stand), shown at once.
+    function starte(spiel, bekannt = null) {
+        beende();
+        ansicht.leere();
+        ansicht.meldung('');
+        Object.assign(sitzung, {
+            programm: spiel.programm,
+            worte: [...spiel.worte],
+            ausgabe: bekannt ? [bekannt.ausgabe] : [],
+            eingabe: [...spiel.eingaben],
+            stellen: bekannt ? bekannt.stellen.slice() : [],
+            laeuft: true,
+            status: null,
+            bereit: bekannt ? bekannt.bereit : false,
+            fehlerausgabe: '',
+            nachspielen: spiel.eingaben.length > 0,
+        });
+        empfangen = 0;
+        gelesen = 0;
+        erwartet = bekannt ? bekannt.ausgabe : null;
+        verborgen = !bekannt && spiel.eingaben.length > 0;
+        beginn = performance.now();
+        if (bekannt) ansicht.schreibe(schirm(bekannt));
+        ansicht.zustand(`${aufruf()}: läuft`);
+        ansicht.laden(`${spiel.programm} wird geladen …`);
+        const programm = spiel.programm;
+        laufendes = starteProgramm(programm, sitzung.worte, {
+            geladen() {
+                ansicht.laden(verborgen ? 'Die Partie wird nachgespielt …' : null);
+            },
+            ausgabe(bytes) {
+                let neu = bytes;
+                if (erwartet && empfangen < erwartet.length) {
+                    const alt = bytes.subarray(0, erwartet.length - empfangen);
+                    const vorher = erwartet.subarray(empfangen, empfangen + alt.length);
+                    if (!alt.every((b, i) => b === vorher[i])) {
+                        ansicht.meldung(
+                            `Das Nachspielen ergab andere Bytes als die Partie (ab Byte ${empfangen}).`,
+                        );
+                    }
+                    neu = bytes.subarray(alt.length);
+                }
+                empfangen += bytes.length;
+                if (neu.length === 0) return;
+                sitzung.ausgabe.push(neu);
+                if (!verborgen) ansicht.schreibe(neu);
+            },
+            gelesen() {
+                if (sitzung.stellen[gelesen] === undefined) sitzung.stellen[gelesen] = empfangen;
+                ++gelesen;
+            },
+            wartet() {
+                if (gelesen !== sitzung.eingabe.length) return;
+                sitzung.bereit = true;
+                eingeholt();
+                ansicht.geaendert();
+            },
+            ende(status) {
+                sitzung.laeuft = false;
+                sitzung.bereit = true;
+                sitzung.status = status;
+                eingeholt();
+                if (status === 0) ansicht.zustand(`${aufruf()}: zu Ende.`);
+                else if (typeof status === 'number')
+                    ansicht.zustand(`${aufruf()}: mit einem Fehler beendet (Status ${status}).`);
+                else ansicht.zustand(`${aufruf()}: abgebrochen.`);
+                if (typeof status !== 'number')
+                    ansicht.meldung(`Das Programm ist abgebrochen: ${status}`);
+                ansicht.geaendert();
+            },
+            fehlerausgabe(text) {
+                sitzung.fehlerausgabe += text;
+                ansicht.meldung(`Das Programm meldet: ${sitzung.fehlerausgabe.trim()}`);
+            },
+            fehler(text) {
+                sitzung.laeuft = false;
+                sitzung.nachspielen = false;
+                ansicht.laden(null);
+                ansicht.zustand(`${programm} konnte nicht gestartet werden.`);
+                ansicht.meldung(`${programm} konnte nicht geladen werden: ${text}`);
+                ansicht.geaendert();
+            },
+        });
+        for (const chunk of spiel.eingaben) laufendes.gib(chunk);
+        ansicht.geaendert();
+    }
+
+    return {
+        sitzung,
+        stand,
+
+        gib(bytes) {
+            if (!sitzung.laeuft) return;
+            wiederholen = null;
+            sitzung.eingabe.push(bytes);
+            sitzung.bereit = false;
+            laufendes.gib(bytes);
+            ansicht.geaendert();
+        },
+
+        // A new game, or one opened from a file or a link: the game before
+        // it can be taken back once.
+        neu(spiel) {
+            if (sitzung.programm) vorige = stand();
+            wiederholen = null;
+            starte(spiel);
+        },
+
+        // A game kept from before, replayed as it was (the reload).
+        weiter(spiel) {
+            starte(spiel);
+        },
+
+        kannZurueck: () => sitzung.bereit && (sitzung.eingabe.length > 0 || vorige !== null),
+        kannVor: () =>
+            sitzung.bereit &&
+            wiederholen !== null &&
+            sitzung.eingabe.length < wiederholen.partie.eingaben.length,
+
+        // Takes back the last chunk of input, and with it all the program
+        // wrote after it; at the start of a game, the game before it.
+        zurueck() {
+            if (!this.kannZurueck()) return;
+            const n = sitzung.eingabe.length;
+            if (n === 0) {
+                const v = vorige;
+                vorige = null;
+                wiederholen = null;
+                starte(v.partie, v);
+                return;
+            }
+            wiederholen ??= stand();
+            const kuerzer = { ...gekuerzt(wiederholen, n - 1), bereit: true };
+            starte(kuerzer.partie, kuerzer);
+        },
+
+        vor() {
+            if (!this.kannVor()) return;
+            const n = sitzung.eingabe.length + 1;
+            const laenger =
+                n === wiederholen.partie.eingaben.length
+                    ? wiederholen
+                    : { ...gekuerzt(wiederholen, n), bereit: true };
+            starte(laenger.partie, laenger);
+        },
+    };
+}
