@@ -285,21 +285,31 @@ function merkeJetzt() {
 }
 addEventListener('pagehide', merkeJetzt);
 
-async function ersteSpiel() {
+// A game in the link's fragment replaces the running one (which can be
+// taken back once); the fragment is read once, so a reload keeps what was
+// played since. A fragment that holds no game says why.
+async function oeffneLink() {
     const link = await ausLink(location.hash);
-    if (link) {
-        history.replaceState(null, '', location.pathname + location.search);
-        if (link.partie) return spiel.neu(link.partie);
-        zeigeMeldung(link.fehler);
-    }
+    if (!link) return false;
+    history.replaceState(null, '', location.pathname + location.search);
+    if (link.partie) spiel.neu(link.partie);
+    return link;
+}
+addEventListener('hashchange', async () => {
+    const link = await oeffneLink();
+    if (link.fehler) zeigeMeldung(link.fehler);
+});
+
+async function ersteSpiel() {
+    const link = await oeffneLink();
+    if (link.partie) return;
     const gemerkt = localStorage.getItem(SPEICHER);
-    if (gemerkt !== null) {
-        const { partie: gespeichert } = ausDatei(new TextEncoder().encode(gemerkt));
-        if (gespeichert) return spiel.weiter(gespeichert);
-    }
+    const { partie: gespeichert } =
+        gemerkt === null ? {} : ausDatei(new TextEncoder().encode(gemerkt));
     // A newcomer sees the board at once; the form starts the next game.
-    const { programm, worte } = gewaehlt();
-    spiel.weiter(partie(programm, worte));
+    if (gespeichert) spiel.weiter(gespeichert);
+    else spiel.weiter(partie(...Object.values(gewaehlt())));
+    if (link.fehler) zeigeMeldung(link.fehler);
 }
 
 zeigeAufruf();

@@ -36,12 +36,15 @@ export function nativeAusgabe(programm, worte, eingabe) {
 }
 
 // One browser and one server for a test file; `schliesse` ends both.
-export async function starteBrowser() {
+// DIENSTE 'block' keeps the page's service worker out, so that a test may
+// change what the server sends.
+export async function starteBrowser({ dienste = 'allow' } = {}) {
     const profil = mkdtempSync(join(tmpdir(), 'wabe3-chromium-'));
     const { server, url } = await diene(SEITE);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
+        serviceWorkers: dienste,
         viewport: { width: 1100, height: 1000 },
         args: [
             '--no-sandbox',
@@ -55,6 +58,7 @@ export async function starteBrowser() {
     return {
         url,
         kontext,
+        server,
         async schliesse() {
             await kontext.close();
             server.close();
