@@ -47,8 +47,9 @@ function starte(programm, worte) {
             postMessage({ art: 'geladen' });
         },
         print() {},
+        // The program's standard error, as the bytes it wrote (decoded).
         printErr(text) {
-            postMessage({ art: 'fehlerausgabe', text: `${text}\n` });
+            postMessage({ art: 'fehlerausgabe', text });
         },
     };
     importScripts(`${programm}.js`);
