@@ -172,14 +172,16 @@ formular.addEventListener('submit', (ereignis) => {
 // ---- help without loss: the usage text from a second, short-lived program
 
 const hilfe = document.getElementById('hilfetext');
+let hilfeterminal = null;
 document.getElementById('hilfe').addEventListener('click', () => {
     const { programm, worte } = gewaehlt();
     const teile = [];
     const zeige = (text) => {
         window.wabe.hilfe = verbunden(teile);
-        hilfe.querySelector('pre').textContent =
-            text ?? new TextDecoder().decode(window.wabe.hilfe);
         hilfe.hidden = false;
+        hilfeterminal ??= oeffneTerminal(hilfe.querySelector('div'));
+        hilfeterminal.reset();
+        hilfeterminal.write(text ?? window.wabe.hilfe);
     };
     const kanal = starteProgramm(programm, [...worte, 'help'], {
         ausgabe: (bytes) => teile.push(bytes),

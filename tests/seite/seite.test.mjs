@@ -84,7 +84,12 @@ describe('the start form', () => {
             /^ Zugeingabe numerisch[\s\S]*AUFRUF: wabe3\{f\|w\} \[Optionen\]/,
         );
         assert.ok(hilfe.equals(nativeAusgabe('wabe3f', ['noansi', 'help'], '')));
-        assert.equal(await seite.textContent('#hilfetext pre'), hilfe.toString());
+        // Shown in a terminal of its own, as the program wrote it.
+        const gezeigt = await seite.evaluate(() => {
+            const zeilen = [...document.querySelectorAll('#hilfetext .xterm-rows > div')];
+            return zeilen.map((z) => z.textContent.trimEnd()).join('\n');
+        });
+        assert.equal(gezeigt.trimEnd(), ohneFarben(hilfe.toString()).trimEnd());
         // The game and the half-typed line are as they were.
         await seite.click('#hilfezu');
         await seite.keyboard.type('2 55\n');
