@@ -17,8 +17,9 @@ function weiter() {
     if (wartend && eingaben.length > 0) {
         const antwort = wartend;
         wartend = null;
-        postMessage({ art: 'gelesen' });
-        antwort(eingaben.shift());
+        const teil = eingaben.shift();
+        postMessage({ art: 'gelesen', bytes: teil.length });
+        antwort(teil);
     }
 }
 

@@ -7,7 +7,7 @@
 // Starts PROGRAMM with WORTE; HOERER hears `ausgabe(bytes)`, `ende(status)`
 // (the exit status, or the reason it was aborted) and `fehler(text)`, and
 // where it has them `geladen()` (the program is compiled and starts),
-// `gelesen()` (the program took the next chunk of input), `wartet()` (it
+// `gelesen(n)` (the program took the next N bytes of input), `wartet()` (it
 // asks for input and none is left) and `fehlerausgabe(text)` (what it
 // wrote to standard error).
 export function starteProgramm(programm, worte, hoerer) {
@@ -20,7 +20,8 @@ export function starteProgramm(programm, worte, hoerer) {
         else if (n.art === 'ende') hoerer.ende(n.status);
         else if (n.art === 'abbruch') hoerer.ende(n.grund);
         else if (n.art === 'fehlerausgabe') hoerer.fehlerausgabe?.(n.text);
-        else if (['geladen', 'gelesen', 'wartet'].includes(n.art)) hoerer[n.art]?.();
+        else if (n.art === 'gelesen') hoerer.gelesen?.(n.bytes);
+        else if (n.art === 'geladen' || n.art === 'wartet') hoerer[n.art]?.();
     };
     arbeiter.onerror = (fehler) => {
         if (offen) hoerer.fehler(fehler.message);

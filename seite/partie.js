@@ -202,18 +202,24 @@ export function schirm(stand) {
     return verbunden(teile);
 }
 
+// Whether the page knows where the program took every chunk: where it
+// does not (chunks the channel joined, chunks never taken), only a replay
+// unseen tells what the screen shows.
+export const vollstaendig = (stand) =>
+    stand.partie.eingaben.every((_, i) => stand.stellen[i] !== undefined);
+
 // The game of STAND's first N chunks, with the output a fresh program
 // writes for them before it asks for more: the bytes up to where the
-// program took chunk N (all of them where it never took it).
+// program took chunk N, or null where that is not known.
 export function gekuerzt(stand, n) {
-    const stelle = stand.stellen[n];
+    const ende = n === stand.partie.eingaben.length ? stand.ausgabe.length : stand.stellen[n];
     return {
         partie: partie(
             stand.partie.programm,
             stand.partie.worte,
             stand.partie.eingaben.slice(0, n),
         ),
-        ausgabe: stelle === undefined ? stand.ausgabe : stand.ausgabe.subarray(0, stelle),
+        ausgabe: ende === undefined ? null : stand.ausgabe.subarray(0, ende),
         stellen: stand.stellen.slice(0, n),
     };
 }

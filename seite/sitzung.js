@@ -14,7 +14,7 @@
 // when played: the program's bytes with the echo of each line where the
 // program took it.
 import { starteProgramm } from './kanal.js';
-import { gekuerzt, partie, schirm, verbunden } from './partie.js';
+import { gekuerzt, partie, schirm, verbunden, vollstaendig } from './partie.js';
 
 // ANSICHT: schreibe(bytes or text), leere(), zustand(text), meldung(text),
 // laden(text or null), geaendert() (after every change the buttons or the
@@ -35,7 +35,9 @@ export function spielsitzung(ansicht) {
     };
     let laufendes = null;
     let empfangen = 0; // bytes from the running program
-    let gelesen = 0; // chunks it took
+    let genommen = 0; // input bytes it took
+    let naechstes = 0; // the first chunk it has not begun to take
+    let anfang = 0; // where that chunk begins in the input
     let erwartet = null; // the bytes it is to write again, shown already
     let verborgen = false; // replayed unseen: the terminal waits for the end
     let wiederholen = null; // the game before the take-backs, for redo
@@ -72,8 +74,10 @@ export function spielsitzung(ansicht) {
     }
 
     // Starts the game SPIEL; BEKANNT is what its program is known to write
-    // (a stand), shown at once.
-    function starte(spiel, bekannt = null) {
+    // (a stand), shown at once where the page knows where each line's echo
+    // stands.
+    function starte(spiel, gegeben = null) {
+        const bekannt = gegeben?.ausgabe && vollstaendig(gegeben) ? gegeben : null;
         beende();
         ansicht.leere();
         ansicht.meldung('');
@@ -90,7 +94,9 @@ export function spielsitzung(ansicht) {
             nachspielen: spiel.eingaben.length > 0,
         });
         empfangen = 0;
-        gelesen = 0;
+        genommen = 0;
+        naechstes = 0;
+        anfang = 0;
         erwartet = bekannt ? bekannt.ausgabe : null;
         verborgen = !bekannt && spiel.eingaben.length > 0;
         beginn = performance.now();
@@ -119,12 +125,23 @@ export function spielsitzung(ansicht) {
                 sitzung.ausgabe.push(neu);
                 if (!verborgen) ansicht.schreibe(neu);
             },
-            gelesen() {
-                if (sitzung.stellen[gelesen] === undefined) sitzung.stellen[gelesen] = empfangen;
-                ++gelesen;
+            // The chunk that begins where this take begins was taken at this
+            // point of the output. Chunks the channel joined to it lie inside
+            // the take, and where the program came to them is not known.
+            gelesen(bytes) {
+                const bis = genommen + bytes;
+                let erstes = true;
+                while (naechstes < sitzung.eingabe.length) {
+                    if (anfang >= bis && !(erstes && anfang === genommen)) break;
+                    if (erstes) sitzung.stellen[naechstes] ??= empfangen;
+                    erstes = false;
+                    anfang += sitzung.eingabe[naechstes++].length;
+                    if (anfang >= bis) break;
+                }
+                genommen = bis;
             },
             wartet() {
-                if (gelesen !== sitzung.eingabe.length) return;
+                if (naechstes !== sitzung.eingabe.length) return;
                 sitzung.bereit = true;
                 eingeholt();
                 ansicht.geaendert();
@@ -204,8 +221,8 @@ export function spielsitzung(ansicht) {
                 return;
             }
             wiederholen ??= stand();
-            const kuerzer = { ...gekuerzt(wiederholen, n - 1), bereit: true };
-            starte(kuerzer.partie, kuerzer);
+            const kuerzer = gekuerzt(wiederholen, n - 1);
+            starte(kuerzer.partie, { ...kuerzer, bereit: true });
         },
 
         vor() {

@@ -15,6 +15,7 @@ import {
     LAENGSTER_LINK,
     partie,
     schirm,
+    vollstaendig,
 } from '../../seite/partie.js';
 
 const k = new TextEncoder();
@@ -175,9 +176,16 @@ describe('what a replay shows', () => {
         }
     });
 
-    test('a chunk the program never took shows no echo', () => {
+    test('where the page does not know where a chunk was taken, it knows no bytes', () => {
+        // The program ended before it took 'zz'; a channel joined 'x\x01\n' to '1\n'.
         const nieGelesen = { ...stand, stellen: [2, 4] };
         assert.equal(text(schirm(nieGelesen)), 'A>1\r\nB>x^A\r\nC>');
-        assert.equal(text(gekuerzt(nieGelesen, 2).ausgabe), 'A>B>C>');
+        assert.equal(gekuerzt(nieGelesen, 2).ausgabe, null);
+        assert.equal(text(gekuerzt(nieGelesen, 3).ausgabe), 'A>B>C>');
+        assert.deepEqual([vollstaendig(stand), vollstaendig(nieGelesen)], [true, false]);
+        const verbunden = { ...stand, stellen: [2, undefined, 6] };
+        assert.equal(text(gekuerzt(verbunden, 2).ausgabe), 'A>B>C>');
+        assert.equal(vollstaendig(gekuerzt(verbunden, 2)), false);
+        assert.equal(vollstaendig(gekuerzt(verbunden, 1)), true);
     });
 });
