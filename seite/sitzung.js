@@ -104,8 +104,27 @@ export function spielsitzung(ansicht) {
         ansicht.zustand(`${aufruf()}: läuft`);
         ansicht.laden(`${spiel.programm} wird geladen …`);
         const programm = spiel.programm;
+        let geladen = false;
+        // Before the program runs, a failure is the load's: the file did not come.
+        const abgebrochen = (grund) => {
+            sitzung.laeuft = false;
+            sitzung.bereit = true;
+            sitzung.nachspielen = false;
+            ansicht.laden(null);
+            if (geladen) {
+                ansicht.zustand(`${aufruf()}: abgebrochen.`);
+                ansicht.meldung(`${programm} ist abgebrochen (${grund}).`);
+            } else {
+                ansicht.zustand(`${programm} konnte nicht geladen werden.`);
+                ansicht.meldung(
+                    `${programm} konnte nicht geladen werden: der Server oder das Netz gab die Datei nicht her. Neu laden versucht es noch einmal. (${grund})`,
+                );
+            }
+            ansicht.geaendert();
+        };
         laufendes = starteProgramm(programm, sitzung.worte, {
             geladen() {
+                geladen = true;
                 ansicht.laden(verborgen ? 'Die Partie wird nachgespielt …' : null);
             },
             ausgabe(bytes) {
@@ -147,30 +166,26 @@ export function spielsitzung(ansicht) {
                 ansicht.geaendert();
             },
             ende(status) {
+                if (typeof status !== 'number') return abgebrochen(status);
                 sitzung.laeuft = false;
                 sitzung.bereit = true;
                 sitzung.status = status;
                 eingeholt();
-                if (status === 0) ansicht.zustand(`${aufruf()}: zu Ende.`);
-                else if (typeof status === 'number')
-                    ansicht.zustand(`${aufruf()}: mit einem Fehler beendet (Status ${status}).`);
-                else ansicht.zustand(`${aufruf()}: abgebrochen.`);
-                if (typeof status !== 'number')
-                    ansicht.meldung(`Das Programm ist abgebrochen: ${status}`);
+                ansicht.zustand(
+                    status === 0
+                        ? `${aufruf()}: zu Ende.`
+                        : `${aufruf()}: mit einem Fehler beendet (Status ${status}).`,
+                );
                 ansicht.geaendert();
             },
+            // What the program writes to standard error; before it runs, the
+            // runtime's own words about a failed load, which abgebrochen says plainer.
             fehlerausgabe(text) {
                 sitzung.fehlerausgabe += text;
-                ansicht.meldung(`Das Programm meldet: ${sitzung.fehlerausgabe.trim()}`);
+                if (geladen)
+                    ansicht.meldung(`Das Programm meldet: ${sitzung.fehlerausgabe.trim()}`);
             },
-            fehler(text) {
-                sitzung.laeuft = false;
-                sitzung.nachspielen = false;
-                ansicht.laden(null);
-                ansicht.zustand(`${programm} konnte nicht gestartet werden.`);
-                ansicht.meldung(`${programm} konnte nicht geladen werden: ${text}`);
-                ansicht.geaendert();
-            },
+            fehler: abgebrochen,
         });
         for (const chunk of spiel.eingaben) laufendes.gib(chunk);
         ansicht.geaendert();

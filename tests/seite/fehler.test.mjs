@@ -78,8 +78,11 @@ describe('errors in plain words', () => {
             await browser.kontext.unroute('**/wabe3f.wasm');
         }
         assert.equal(await seite.isVisible('#meldung'), true);
-        assert.match(await text('#meldung'), /wabe3f|Programm/);
-        assert.doesNotMatch(await text('#zustand'), /Status 0|läuft/);
+        assert.match(
+            await text('#meldung'),
+            /^wabe3f konnte nicht geladen werden: der Server oder das Netz gab die Datei nicht her\. Neu laden versucht es noch einmal\./,
+        );
+        assert.equal(await text('#zustand'), 'wabe3f konnte nicht geladen werden.');
         assert.equal(await seite.isHidden('#laden'), true, 'no loading shown any more');
     });
 
