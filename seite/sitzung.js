@@ -18,7 +18,9 @@ import { gekuerzt, partie, schirm, verbunden, vollstaendig } from './partie.js';
 
 // ANSICHT: schreibe(bytes or text), leere(), zustand(text), meldung(text),
 // laden(text or null), geaendert() (after every change the buttons or the
-// storage may care about).
+// storage may care about), and for what reads the program's bytes (the
+// board view) beginne(programm, worte) and gezeigt(bytes): the program's
+// bytes as the screen comes to show them.
 export function spielsitzung(ansicht) {
     // What the tests read, and what the page knows of the running game.
     const sitzung = {
@@ -68,7 +70,9 @@ export function spielsitzung(ansicht) {
         erwartet = null;
         if (verborgen) {
             verborgen = false;
-            ansicht.schreibe(schirm(stand()));
+            const jetzt = stand();
+            ansicht.schreibe(schirm(jetzt));
+            ansicht.gezeigt?.(jetzt.ausgabe);
         }
         ansicht.laden(null);
     }
@@ -100,7 +104,11 @@ export function spielsitzung(ansicht) {
         erwartet = bekannt ? bekannt.ausgabe : null;
         verborgen = !bekannt && spiel.eingaben.length > 0;
         beginn = performance.now();
-        if (bekannt) ansicht.schreibe(schirm(bekannt));
+        ansicht.beginne?.(spiel.programm, sitzung.worte);
+        if (bekannt) {
+            ansicht.schreibe(schirm(bekannt));
+            ansicht.gezeigt?.(bekannt.ausgabe);
+        }
         ansicht.zustand(`${aufruf()}: läuft`);
         ansicht.laden(`${spiel.programm} wird geladen …`);
         const programm = spiel.programm;
@@ -142,7 +150,9 @@ export function spielsitzung(ansicht) {
                 empfangen += bytes.length;
                 if (neu.length === 0) return;
                 sitzung.ausgabe.push(neu);
-                if (!verborgen) ansicht.schreibe(neu);
+                if (verborgen) return;
+                ansicht.schreibe(neu);
+                ansicht.gezeigt?.(neu);
             },
             // The chunk that begins where this take begins was taken at this
             // point of the output. Chunks the channel joined to it lie inside

@@ -133,6 +133,26 @@ describe('take-back and redo', () => {
         );
     });
 
+    test('lines pasted at once are taken back one by one', async () => {
+        await starteSpiel(seite, 'w', ['noansi']);
+        await warteBereit(seite);
+        await seite.evaluate(() => window.wabe.terminal.paste('42 55\n0 0\n'));
+        await seite.waitForFunction(() => window.wabe.sitzung.eingabe.length === 2);
+        await warteBereit(seite);
+        const beide = await ausgabe(seite);
+        assert.ok(beide.equals(nativeAusgabe('wabe3w', ['noansi'], '42 55\n0 0\n')));
+        for (const eingabe of ['42 55\n', '']) {
+            await seite.click('#zurueck');
+            await warteBereit(seite);
+            assert.ok((await ausgabe(seite)).equals(nativeAusgabe('wabe3w', ['noansi'], eingabe)));
+        }
+        await seite.click('#vor');
+        await warteBereit(seite);
+        await seite.click('#vor');
+        await warteBereit(seite);
+        assert.ok((await ausgabe(seite)).equals(beide));
+    });
+
     test("no take-back while the computer searches: it waits for the computer's move", async () => {
         await starteSpiel(seite, 'w', ['noansi']);
         await warteBereit(seite);
