@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { ausgabe, nativeAusgabe, oeffne, starteBrowser, starteSpiel, WURZEL } from './browser.mjs';
+import { ausgabe, nativeAusgabe, oeffne, starteBrowser, WURZEL } from './browser.mjs';
 import { warteBereit } from './partien.mjs';
 
 const SEITE = process.env.WABE_SEITE ?? join(WURZEL, 'build', 'web', 'seite');
@@ -70,7 +70,8 @@ describe('errors in plain words', () => {
     test('a program that cannot be loaded is named, not reported as ended', async () => {
         await browser.kontext.route('**/wabe3f.wasm', (r) => r.abort());
         try {
-            await starteSpiel(seite, 'f', []).catch(() => {});
+            await seite.click('input[name=brett][value=f]');
+            await seite.click('#neu');
             await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, {
                 timeout: 60000,
             });
