@@ -131,6 +131,11 @@ std::string nimmAusgabe()
 
 void leere() { ausgabeziel::leere(false); }
 
+void lassAufholen()
+{
+    if (ziel().fd >= 0) kanal::warteAufLeser(ziel().fd);
+}
+
 }  // namespace konsole
 
 }  // namespace wabe

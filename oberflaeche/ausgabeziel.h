@@ -23,6 +23,9 @@ void verwirfAusgabe(bool verwerfen);  // with memory input: drop output instead 
 void begrenzeAusgabe(std::size_t bytes);
 std::string nimmAusgabe();  // the collected output so far, handed over and cleared
 void leere();               // makes pending output visible
+// Lets a reader that is behind catch up with the output handed on so far
+// (kanal::warteAufLeser); only where the game may pause, between moves.
+void lassAufholen();
 }  // namespace konsole
 
 // For the console's other parts.

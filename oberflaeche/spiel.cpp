@@ -152,6 +152,9 @@ void schach(const Einstellungen& e, long long nummer, Seite seite, const Brett& 
     Stand stand{nummer, seite, brett};
     for (;;) {
         if (!e.mensch(stand.seite)) {
+            // A computer-only game never waits for input: before each of its
+            // moves it waits for the screen, as it would for a full pipe.
+            konsole::lassAufholen();
             const Computerzug c = zugOderEnde(e, sucher, stand.brett, stand.seite);
             machezug(e, stand, c.von, c.nach, c.wert);
             continue;

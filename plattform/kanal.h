@@ -25,4 +25,12 @@ namespace wabe::kanal {
 enum class Richtung { lesen, schreiben };
 void warte(int fd, Richtung richtung);
 
+// Waits until whoever reads `fd` has taken in what was written to it so far,
+// where that reader says so: the page's terminal shows the bytes some time
+// after they were handed on, and a program that only writes (a computer-only
+// game) would otherwise run ahead of it without bound. A pipe or a terminal
+// holds the writer by itself when it is full, so on POSIX this returns at
+// once. Called only where the program may pause, between two moves.
+void warteAufLeser(int fd);
+
 }  // namespace wabe::kanal

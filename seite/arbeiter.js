@@ -8,12 +8,29 @@
 // nothing left to read (so the page knows the game is at a prompt). What
 // the program writes to standard error goes to the page as text. The page
 // ends a program by ending its worker.
+//
+// The page's terminal shows the bytes some time after it got them, and says
+// how many it has shown. Like a full pipe, a terminal that is far behind
+// holds the program: it reads its next input, or makes its next move in a
+// computer-only game, only once the terminal has caught up to within
+// VORSPRUNG bytes. So the bytes on their way stay few in a game of any length.
 'use strict';
+
+const VORSPRUNG = 1 << 18;
 
 const eingaben = []; // what the person typed, not yet read: Uint8Arrays
 let wartend = null; // the program's pending read, when it waits for input
+let gesendet = 0; // output bytes handed to the page
+let gezeigt = 0; // of those, what the page's terminal has shown
+let aufholend = []; // the program's waits for the terminal to catch up
+
+const hinterher = () => gesendet - gezeigt > VORSPRUNG;
 
 function weiter() {
+    if (hinterher()) return;
+    const wartende = aufholend;
+    aufholend = [];
+    for (const antwort of wartende) antwort();
     if (wartend && eingaben.length > 0) {
         const antwort = wartend;
         wartend = null;
@@ -29,12 +46,20 @@ function starte(programm, worte) {
         // The view may be reused by the program: the page gets a copy.
         wabeSchreibe(bytes) {
             const kopie = bytes.slice();
+            gesendet += kopie.length;
             postMessage({ art: 'ausgabe', bytes: kopie }, [kopie.buffer]);
         },
         wabeLies() {
             return new Promise((antwort) => {
                 wartend = antwort;
                 if (eingaben.length === 0) postMessage({ art: 'wartet' });
+                weiter();
+            });
+        },
+        wabeHinterher: hinterher,
+        wabeAufgeholt() {
+            return new Promise((antwort) => {
+                aufholend.push(antwort);
                 weiter();
             });
         },
@@ -61,7 +86,10 @@ self.onmessage = (nachricht) => {
     if (n.art === 'start') {
         starte(n.programm, n.worte);
     } else if (n.art === 'eingabe') {
-        eingaben.push(n.bytes);
+        eingaben.push(...n.teile);
+        weiter();
+    } else if (n.art === 'gezeigt') {
+        gezeigt += n.bytes;
         weiter();
     }
 };

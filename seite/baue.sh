@@ -19,8 +19,8 @@ xterm=$wurzel/node_modules/@xterm/xterm
 [ -f "$xterm/lib/xterm.mjs" ] || { echo "baue.sh: $xterm fehlt (npm ci)" >&2; exit 1; }
 rm -rf "$ziel"
 mkdir -p "$ziel"
-cp "$quelle"/index.html "$quelle"/*.js "$quelle"/seite.css "$ziel/"
-cp "$quelle"/manifest.webmanifest "$quelle"/symbol.svg "$quelle"/symbol-*.png "$ziel/"
+cp "$quelle"/index.html "$quelle"/*.js "$quelle"/seite.css "$quelle"/icon.svg "$ziel/"
+cp "$quelle"/manifest.webmanifest "$quelle"/icon-*.png "$ziel/"
 cp "$xterm/lib/xterm.mjs" "$xterm/css/xterm.css" "$ziel/"
 for programm in wabe3w wabe3f; do
     for datei in "$bau/$programm.js" "$bau/$programm.wasm"; do

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 // The channel to a program in its worker (arbeiter.js): started with its
-// command-line words, given input, heard for its output and its end. The
-// page ends a program by ending its worker.
+// command-line words, given input, heard for its output and its end, and
+// told how much of its output the screen has shown, which paces it (see
+// arbeiter.js). The page ends a program by ending its worker: nothing it
+// sent after that is heard.
 
 // Starts PROGRAMM with WORTE; HOERER hears `ausgabe(bytes)`, `ende(status)`
 // (the exit status, or the reason it was aborted) and `fehler(text)`, and
@@ -13,6 +15,10 @@
 export function starteProgramm(programm, worte, hoerer) {
     const arbeiter = new Worker('arbeiter.js');
     let offen = true;
+    // Input typed in one go (a paste) travels in one message, its lines
+    // joined; only an end of input (Ctrl-D on an empty line, an empty part)
+    // stays a part of its own.
+    let teile = [];
     arbeiter.onmessage = (nachricht) => {
         if (!offen) return;
         const n = nachricht.data;
@@ -29,11 +35,51 @@ export function starteProgramm(programm, worte, hoerer) {
     arbeiter.postMessage({ art: 'start', programm, worte });
     return {
         gib(bytes) {
-            arbeiter.postMessage({ art: 'eingabe', bytes });
+            if (!offen) return;
+            if (teile.length === 0)
+                queueMicrotask(() => {
+                    if (offen) arbeiter.postMessage({ art: 'eingabe', teile: verbunden(teile) });
+                    teile = [];
+                });
+            teile.push(bytes);
+        },
+        // A replay's input: each part stays a part of its own.
+        gibGetrennt(teile) {
+            if (offen && teile.length > 0) arbeiter.postMessage({ art: 'eingabe', teile });
+        },
+        // The screen has shown N more bytes of the output.
+        gezeigt(n) {
+            if (offen) arbeiter.postMessage({ art: 'gezeigt', bytes: n });
         },
         beende() {
             offen = false;
             arbeiter.terminate();
         },
     };
+}
+
+// Runs of non-empty parts joined into one.
+function verbunden(teile) {
+    const ergebnis = [];
+    let lauf = [];
+    const schliesse = () => {
+        if (lauf.length === 0) return;
+        const alle = new Uint8Array(lauf.reduce((n, t) => n + t.length, 0));
+        let stelle = 0;
+        for (const t of lauf) {
+            alle.set(t, stelle);
+            stelle += t.length;
+        }
+        ergebnis.push(alle);
+        lauf = [];
+    };
+    for (const t of teile) {
+        if (t.length > 0) lauf.push(t);
+        else {
+            schliesse();
+            ergebnis.push(t);
+        }
+    }
+    schliesse();
+    return ergebnis;
 }

@@ -33,6 +33,8 @@ const HOECHSTENS_WORTE = 32;
 const KOPFZEILE = /^wabe3-partie 1, (\d{1,10}) Bytes Eingabe$/;
 export const LINKMARKE = 'partie=';
 
+import { echoVon } from './zeileneditor.js';
+
 const kodierer = new TextEncoder();
 
 export function partie(programm, worte, eingaben = []) {
@@ -173,30 +175,27 @@ export async function ausLink(fragment) {
 // ---- what a replay shows: the program's bytes, and each input line's echo
 // where the program read it, as the terminal showed them when played live.
 
-// The echo of a chunk as the line editor writes it: control characters as
-// ^X, the line end as the terminal's \r\n.
+// The echo of a chunk as the line editor writes it, the line end as the
+// terminal's \r\n.
 export function echo(chunk) {
     let text = '';
-    for (const zeichen of new TextDecoder().decode(chunk)) {
-        if (zeichen === '\n') text += '\r\n';
-        else {
-            const code = zeichen.charCodeAt(0);
-            text += code < 0x20 ? `^${String.fromCharCode(code + 64)}` : zeichen;
-        }
-    }
+    for (const zeichen of new TextDecoder().decode(chunk))
+        text += zeichen === '\n' ? '\r\n' : echoVon(zeichen, zeichen.codePointAt(0));
     return kodierer.encode(text);
 }
 
-// STAND: { partie, ausgabe: Uint8Array, stellen: [the output's length when
-// the program took each chunk; undefined for a chunk it never took] }.
+// STAND: { partie, ausgabe: Uint8Array (the output from byte ANFANG on,
+// where the page kept no more), anfang, stellen: [the output's length when
+// the program took each chunk; undefined where that is not known] }.
 export function schirm(stand) {
+    const anfang = stand.anfang ?? 0;
     const teile = [];
     let bisher = 0;
     stand.partie.eingaben.forEach((chunk, i) => {
         const stelle = stand.stellen[i];
-        if (stelle === undefined) return;
-        teile.push(stand.ausgabe.subarray(bisher, stelle), echo(chunk));
-        bisher = stelle;
+        if (stelle === undefined || stelle < anfang) return;
+        teile.push(stand.ausgabe.subarray(bisher, stelle - anfang), echo(chunk));
+        bisher = stelle - anfang;
     });
     teile.push(stand.ausgabe.subarray(bisher));
     return verbunden(teile);
@@ -213,13 +212,14 @@ export const vollstaendig = (stand) =>
 // program took chunk N, or null where that is not known.
 export function gekuerzt(stand, n) {
     const ende = n === stand.partie.eingaben.length ? stand.ausgabe.length : stand.stellen[n];
+    const ganz = (stand.anfang ?? 0) === 0;
     return {
         partie: partie(
             stand.partie.programm,
             stand.partie.worte,
             stand.partie.eingaben.slice(0, n),
         ),
-        ausgabe: ende === undefined ? null : stand.ausgabe.subarray(0, ende),
+        ausgabe: ende === undefined || !ganz ? null : stand.ausgabe.subarray(0, ende),
         stellen: stand.stellen.slice(0, n),
     };
 }

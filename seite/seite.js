@@ -19,7 +19,7 @@ import {
     zuGross,
 } from './partie.js';
 import { spielsitzung } from './sitzung.js';
-import { oeffneTerminal } from './terminal.js';
+import { oeffneTerminal, schirm, zellen } from './terminal.js';
 import { zeileneditor } from './zeileneditor.js';
 
 // Piece words of the piece prompt in placement mode; the program also takes
@@ -33,12 +33,24 @@ const meldung = document.getElementById('meldung');
 const laden = document.getElementById('laden');
 
 const terminal = oeffneTerminal(document.getElementById('terminal'));
+const bildschirm = schirm(terminal);
 
+// What the game wrote to the screen since it was last cleared, and how much
+// of it the screen has shown: the tests wait for the two to meet.
+const schirmstand = { geschrieben: 0, gezeigt: 0, runde: 0 };
 const spiel = spielsitzung({
-    schreibe: (bytes) => terminal.write(bytes),
+    schreibe(daten, gezeigt) {
+        const runde = schirmstand.runde;
+        schirmstand.geschrieben += daten.length;
+        bildschirm.schreibe(daten, (n) => {
+            if (runde === schirmstand.runde) schirmstand.gezeigt += n;
+            gezeigt?.(n);
+        });
+    },
     leere() {
-        terminal.reset();
+        bildschirm.neu();
         editor.leere();
+        Object.assign(schirmstand, { geschrieben: 0, gezeigt: 0, runde: schirmstand.runde + 1 });
     },
     zustand: (text) => {
         zustand.textContent = text;
@@ -55,7 +67,8 @@ const spiel = spielsitzung({
 });
 const { sitzung } = spiel;
 
-// What the tests read: the program's bytes, the bytes it was given, its state.
+// What the tests read: the program's bytes (the last of them, and how many
+// came before), the bytes it was given, its state.
 window.wabe = {
     terminal,
     sitzung,
@@ -69,6 +82,8 @@ window.wabe = {
         return verbunden(sitzung.ausgabe.slice(i));
     },
     datei: () => alsDatei(spiel.stand().partie),
+    // The screen has shown all the game wrote to it.
+    geschrieben: () => schirmstand.gezeigt === schirmstand.geschrieben,
     hilfe: new Uint8Array(),
 };
 
@@ -90,7 +105,7 @@ function zeigeAufruf() {
 
 // ---- the line editor; Ctrl-Z takes back, Ctrl-Shift-Z plays again
 
-const editor = zeileneditor((text) => terminal.write(text), spiel.gib);
+const editor = zeileneditor(bildschirm, (text) => zellen(terminal, text), spiel.gib);
 
 terminal.onData((daten) => {
     if (sitzung.laeuft) editor.tippe(daten);
@@ -115,7 +130,7 @@ window.addEventListener(
 // A click on a field number types it; the second number of a line makes the
 // move (or the placement request) and sends it.
 function tippeZahl(zahl) {
-    if (!sitzung.laeuft) return;
+    if (!sitzung.laeuft || editor.beschaeftigt()) return;
     editor.tippe(editor.zeile().trim() === '' ? zahl : ` ${zahl}`);
     if (/^\s*\d+\s+\d+\s*$/.test(editor.zeile())) editor.tippe('\r');
     terminal.focus();
@@ -161,9 +176,23 @@ document.getElementById('eingabeknoepfe').addEventListener('click', (ereignis) =
     else if (knopf.dataset.zahl !== undefined) tippeZahl(knopf.dataset.zahl);
 });
 
-formular.addEventListener('change', zeigeAufruf);
-formular.addEventListener('submit', (ereignis) => {
-    ereignis.preventDefault();
+// The form starts a game only by its button: a key pressed in it (Enter on
+// a check box submits a form) never ends the game that runs. A choice made
+// with the pointer hands the keyboard back to the terminal, so that what is
+// typed next reaches the game's line and does not untick the box.
+let mitZeiger = false;
+formular.addEventListener('pointerdown', () => {
+    mitZeiger = true;
+});
+formular.addEventListener('keydown', () => {
+    mitZeiger = false;
+});
+formular.addEventListener('change', () => {
+    zeigeAufruf();
+    if (mitZeiger) terminal.focus();
+});
+formular.addEventListener('submit', (ereignis) => ereignis.preventDefault());
+document.getElementById('neu').addEventListener('click', () => {
     const { programm, worte } = gewaehlt();
     spiel.neu(partie(programm, worte));
     terminal.focus();

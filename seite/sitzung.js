@@ -16,7 +16,13 @@
 import { starteProgramm } from './kanal.js';
 import { gekuerzt, partie, schirm, verbunden, vollstaendig } from './partie.js';
 
-// ANSICHT: schreibe(bytes or text), leere(), zustand(text), meldung(text),
+// Of the program's output the page keeps the last AUFBEWAHRT bytes or a
+// little more, and counts the rest: a game of any length (a computer-only
+// game never ends) fits in the same memory. Take-back shows the bytes it
+// kept at once; for a game longer than that it replays unseen.
+const AUFBEWAHRT = 1 << 22;
+
+// ANSICHT: schreibe(bytes or text, gezeigt(n) as they are shown), leere(), zustand(text), meldung(text),
 // laden(text or null), geaendert() (after every change the buttons or the
 // storage may care about), and for what reads the program's bytes (the
 // board view) beginne(programm, worte) and gezeigt(bytes): the program's
@@ -27,6 +33,9 @@ export function spielsitzung(ansicht) {
         programm: '',
         worte: [],
         ausgabe: [],
+        aufbewahrt: 0, // bytes in `ausgabe`
+        vergessen: 0, // bytes of output before those, no longer kept
+        gezeigt: 0, // bytes of output the screen has shown
         eingabe: [],
         stellen: [], // the output's length when the program took each chunk
         laeuft: false,
@@ -48,10 +57,21 @@ export function spielsitzung(ansicht) {
 
     const aufruf = () => [sitzung.programm, ...sitzung.worte].join(' ');
 
+    function bewahre(bytes) {
+        sitzung.ausgabe.push(bytes);
+        sitzung.aufbewahrt += bytes.length;
+        while (sitzung.aufbewahrt - sitzung.ausgabe[0].length >= AUFBEWAHRT) {
+            const alt = sitzung.ausgabe.shift();
+            sitzung.aufbewahrt -= alt.length;
+            sitzung.vergessen += alt.length;
+        }
+    }
+
     function stand() {
         return {
             partie: partie(sitzung.programm, sitzung.worte, sitzung.eingabe),
             ausgabe: verbunden(sitzung.ausgabe),
+            anfang: sitzung.vergessen,
             stellen: sitzung.stellen.slice(),
             bereit: sitzung.bereit,
         };
@@ -81,7 +101,8 @@ export function spielsitzung(ansicht) {
     // (a stand), shown at once where the page knows where each line's echo
     // stands.
     function starte(spiel, gegeben = null) {
-        const bekannt = gegeben?.ausgabe && vollstaendig(gegeben) ? gegeben : null;
+        const bekannt =
+            gegeben?.ausgabe && !gegeben.anfang && vollstaendig(gegeben) ? gegeben : null;
         beende();
         ansicht.leere();
         ansicht.meldung('');
@@ -89,6 +110,9 @@ export function spielsitzung(ansicht) {
             programm: spiel.programm,
             worte: [...spiel.worte],
             ausgabe: bekannt ? [bekannt.ausgabe] : [],
+            aufbewahrt: bekannt ? bekannt.ausgabe.length : 0,
+            vergessen: 0,
+            gezeigt: 0,
             eingabe: [...spiel.eingaben],
             stellen: bekannt ? bekannt.stellen.slice() : [],
             laeuft: true,
@@ -130,7 +154,14 @@ export function spielsitzung(ansicht) {
             }
             ansicht.geaendert();
         };
-        laufendes = starteProgramm(programm, sitzung.worte, {
+        // What the screen has shown, or had shown already, the program hears:
+        // it waits for a screen that is far behind.
+        const zeige = (n) => {
+            if (laufendes !== dieses) return;
+            sitzung.gezeigt += n;
+            dieses.gezeigt(n);
+        };
+        const dieses = starteProgramm(programm, sitzung.worte, {
             geladen() {
                 geladen = true;
                 ansicht.laden(verborgen ? 'Die Partie wird nachgespielt …' : null);
@@ -146,12 +177,14 @@ export function spielsitzung(ansicht) {
                         );
                     }
                     neu = bytes.subarray(alt.length);
+                    zeige(alt.length);
                 }
                 empfangen += bytes.length;
                 if (neu.length === 0) return;
-                sitzung.ausgabe.push(neu);
-                if (verborgen) return;
-                ansicht.schreibe(neu);
+                bewahre(neu);
+                // Unseen, the bytes count as shown: they are, at the end, at once.
+                if (verborgen) return zeige(neu.length);
+                ansicht.schreibe(neu, zeige);
                 ansicht.gezeigt?.(neu);
             },
             // The chunk that begins where this take begins was taken at this
@@ -197,7 +230,10 @@ export function spielsitzung(ansicht) {
             },
             fehler: abgebrochen,
         });
-        for (const chunk of spiel.eingaben) laufendes.gib(chunk);
+        laufendes = dieses;
+        // Each chunk on its own, so that the program takes them one at a
+        // time and the page learns where each line's echo stands.
+        laufendes.gibGetrennt(spiel.eingaben);
         ansicht.geaendert();
     }
 

@@ -12,4 +12,6 @@ void warte(int fd, Richtung richtung)
     (void)::poll(&p, 1, -1);
 }
 
+void warteAufLeser(int) {}
+
 }  // namespace wabe::kanal

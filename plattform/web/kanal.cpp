@@ -65,6 +65,16 @@ EM_JS(int, wabe_lies_node, (int fd, char* ziel, int laenge), {
     }
 });
 
+// The page says whether its terminal is behind with the output, and when it
+// has caught up again (see warteAufLeser).
+EM_JS(int, wabe_leser_hinterher, (), {
+    return Module['wabeHinterher'] && Module['wabeHinterher']() ? 1 : 0;
+});
+
+EM_ASYNC_JS(void, wabe_warte_auf_leser, (), {
+    await Module['wabeAufgeholt']();
+});
+
 // Node.js has no poll for the program: a short sleep before the next try.
 EM_JS(void, wabe_schlafe, (), {
     Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 10);
@@ -101,5 +111,10 @@ long schreibe(int fd, const char* daten, std::size_t laenge)
 }
 
 void warte(int, Richtung) { wabe_schlafe(); }
+
+void warteAufLeser(int fd)
+{
+    if (fd == 1 && wabe_leser_hinterher()) wabe_warte_auf_leser();
+}
 
 }  // namespace wabe::kanal

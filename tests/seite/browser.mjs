@@ -18,7 +18,7 @@ import { diene } from '../../seite/dienst.mjs';
 
 export const WURZEL = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const CHROMIUM = process.env.WABE_CHROMIUM ?? '/usr/bin/chromium';
-const SEITE = process.env.WABE_SEITE ?? join(WURZEL, 'build', 'web', 'seite');
+export const SEITE = process.env.WABE_SEITE ?? join(WURZEL, 'build', 'web', 'seite');
 
 // The native programs the page's bytes are compared with: WABE_NATIV, or
 // the release build, or the debug build.
@@ -33,6 +33,24 @@ export function nativ(programm) {
 // The native program's output for these words and this input.
 export function nativeAusgabe(programm, worte, eingabe) {
     return execFileSync(nativ(programm), worte, { input: eingabe, maxBuffer: 1 << 30 });
+}
+
+// The placement session that klettern prints for the worst-case set's board
+// NAME on wabe3w (`klettern_w sitzung NAME`): WABE_KLETTERN, or the bench
+// build's, or the web build's under Node.js (tests/seite.sh builds it).
+export function klettersitzung(name) {
+    const orte = process.env.WABE_KLETTERN
+        ? [[process.env.WABE_KLETTERN]]
+        : [
+              [join(WURZEL, 'build', 'bench', 'bench', 'klettern_w')],
+              [process.execPath, join(WURZEL, 'build', 'web', 'bench', 'klettern_w.js')],
+          ];
+    for (const [programm, ...worte] of orte)
+        if (existsSync(worte[0] ?? programm))
+            return execFileSync(programm, [...worte, 'sitzung', name]).toString();
+    throw new Error(
+        `klettern_w fehlt: erst cmake --build --preset web --target klettern_w (${orte.join(', ')})`,
+    );
 }
 
 // One browser and one server for a test file; `schliesse` ends both.
@@ -59,6 +77,12 @@ export async function starteBrowser({ dienste = 'allow' } = {}) {
         url,
         kontext,
         server,
+        // Counts the bytes the server sends from now on; returns the count so far.
+        zaehleGesendet() {
+            const verbindungen = [];
+            server.on('connection', (v) => verbindungen.push(v));
+            return () => verbindungen.reduce((n, v) => n + v.bytesWritten, 0);
+        },
         async schliesse() {
             await kontext.close();
             server.close();
@@ -68,10 +92,21 @@ export async function starteBrowser({ dienste = 'allow' } = {}) {
 }
 
 // The page, loaded, with the program of its first start already running.
+// What it throws, logs as an error or is refused by its own security policy
+// is collected in `seite.fehler`.
 export async function oeffne(browser) {
     const seite = await browser.kontext.newPage();
     const fehler = [];
     seite.on('pageerror', (f) => fehler.push(f));
+    seite.on('console', (m) => {
+        if (m.type() === 'error') fehler.push(`console: ${m.text()}`);
+    });
+    await seite.exposeFunction('wabeVerstoss', (text) => fehler.push(`policy: ${text}`));
+    await seite.addInitScript(() =>
+        document.addEventListener('securitypolicyviolation', (e) =>
+            window.wabeVerstoss(`${e.violatedDirective} ${e.blockedURI}`),
+        ),
+    );
     await seite.goto(browser.url);
     await seite.waitForFunction(() => window.wabe && window.wabe.sitzung.ausgabe.length > 0);
     seite.fehler = fehler;
@@ -102,7 +137,7 @@ export async function starteSpiel(seite, brett, worte) {
     });
     await seite.check(`input[name=brett][value=${brett}]`);
     for (const wort of worte) {
-        if (['mm', 'mc', 'cm', 'cc'].includes(wort))
+        if (['mm', 'cm', 'cc'].includes(wort))
             await seite.check(`input[name=spieler][value=${wort}]`);
         else if (wort.startsWith('a')) await seite.check(`input[name=anfang][value=${wort}]`);
         else await seite.check(`input[name=${wort}]`);
@@ -154,18 +189,19 @@ export async function warteAufSchluss(seite, zeit = 120000) {
 // The screen position of field number N on the board drawn last, found in
 // the terminal's visible lines the way a person's eye finds it.
 async function feldOrt(seite, n) {
-    return seite.evaluate((n) => {
+    return seite.evaluate(async (n) => {
+        const { felderDerZeile } = await import('./brettlesen.js');
         const t = window.wabe.terminal;
         const puffer = t.buffer.active;
         const schirm = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
         const breite = schirm.width / t.cols;
         const hoehe = schirm.height / t.rows;
         for (let y = puffer.viewportY + t.rows - 1; y >= puffer.viewportY; --y) {
-            const text = puffer.getLine(y).translateToString(true);
-            const m = new RegExp(`(?<![0-9])${n}(?![0-9])`).exec(text);
-            if (m && /^[ 0-9:wsBSLTDK]*$/.test(text))
+            const felder = felderDerZeile(puffer.getLine(y).translateToString(true)) ?? [];
+            const feld = felder.find((f) => f.zahl === n);
+            if (feld)
                 return {
-                    x: schirm.left + (m.index + n.length / 2) * breite,
+                    x: schirm.left + (feld.spalte + n.length / 2) * breite,
                     y: schirm.top + (y - puffer.viewportY + 0.5) * hoehe,
                 };
         }

@@ -76,11 +76,9 @@ describe('offline', () => {
         await seite.reload();
         await seite.waitForFunction(() => window.wabe?.sitzung.programm === 'wabe3w');
         assert.equal(
-            await seite.evaluate(() =>
-                fetch('/nicht-im-cache').then(
-                    () => 'da',
-                    () => 'weg',
-                ),
+            await fetch(browser.url).then(
+                () => 'da',
+                () => 'weg',
             ),
             'weg',
             'the server is gone',

@@ -10,6 +10,7 @@ import {
     alsLink,
     ausDatei,
     ausLink,
+    echo,
     GROESSTE_DATEI,
     gekuerzt,
     LAENGSTER_LINK,
@@ -174,6 +175,16 @@ describe('what a replay shows', () => {
             assert.equal(text(kurz.ausgabe), ausgabe, `${n} chunks`);
             assert.equal(text(schirm(kurz)), schirmText, `${n} chunks`);
         }
+    });
+
+    test('the echo draws what the line editor draws; a screen kept only from byte N on', () => {
+        assert.equal(
+            text(echo(k.encode('a\x7f\u009b\tä\n'))),
+            text(k.encode('a^?<U+009B>^Iä\r\n')),
+        );
+        const ohneAnfang = { ...stand, ausgabe: k.encode('B>C>'), anfang: 2 };
+        assert.equal(text(schirm(ohneAnfang)), '1\r\nB>x^A\r\nC>zz');
+        assert.equal(gekuerzt(ohneAnfang, 1).ausgabe, null);
     });
 
     test('where the page does not know where a chunk was taken, it knows no bytes', () => {

@@ -101,7 +101,7 @@ describe('a game of a hundred moves', () => {
         const gezeigt = await seite.evaluate(async () => {
             const vorher = performance.now();
             document.getElementById('zurueck').click();
-            await new Promise((fertig) => window.wabe.terminal.write('', fertig));
+            while (!window.wabe.geschrieben()) await new Promise((w) => setTimeout(w, 1));
             return Math.round(performance.now() - vorher);
         });
         await warteBereit(seite, 300000);
@@ -169,7 +169,7 @@ describe('a bad file', () => {
             ],
             [
                 'bild.png',
-                readFileSync(join(WURZEL, 'seite', 'symbol-192.png')),
+                readFileSync(join(WURZEL, 'seite', 'icon-192.png')),
                 /kein gültiges UTF-8/,
             ],
             ['muell.txt', muell, /keine Partie von wabe3/],

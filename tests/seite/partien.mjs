@@ -44,6 +44,7 @@ export async function warteBereit(seite, zeit = 120000) {
 export function schirmText(seite) {
     return seite.evaluate(async () => {
         const t = window.wabe.terminal;
+        while (!window.wabe.geschrieben()) await new Promise((w) => setTimeout(w, 5));
         await new Promise((fertig) => t.write('', fertig));
         const puffer = t.buffer.active;
         const zeilen = [];

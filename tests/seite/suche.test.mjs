@@ -4,49 +4,27 @@
 // on (timers, scrolling, a new game), the progress characters come while it
 // searches, and what a person types meanwhile is read afterwards.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import {
     ausgabe,
     eingabe,
+    klettersitzung,
     mitSeite,
     nativeAusgabe,
     sitzung,
     starteSpiel,
     warteAufEnde,
     warteAufSchluss,
-    WURZEL,
 } from './browser.mjs';
-
-// A climbed board of the worst-case set, as pieces in board order.
-function gekletterte(variante, name) {
-    const quelle = readFileSync(join(WURZEL, 'pruefhilfen', 'schwer.h'), 'utf8');
-    const eintrag = new RegExp(`\\{'${variante}', "${name}",((?:\\s*"[^"]*")+)\\}`).exec(quelle);
-    assert.ok(eintrag, `${name} in pruefhilfen/schwer.h`);
-    return [...eintrag[1].matchAll(/"([^"]*)"/g)]
-        .map((m) => m[1])
-        .join('')
-        .trim()
-        .split(/\s+/);
-}
-
-// The placement session for `wabe3w a0 x cm s`, as klettern prints it: black
-// places the pieces, each in front of the last, then puts the first, a black
-// queen, on a field it reaches its own from and moves it there; white, the
-// computer, answers on the crowded board.
-function sitzungFuer(figuren, herkunft) {
-    let text = '';
-    for (const f of figuren.slice(1).reverse()) text += `0 ${f.slice(2)}\n${f.slice(0, 2)}\n`;
-    const erste = figuren[0];
-    return `${text}0 ${herkunft}\n${erste.slice(0, 2)}\n${herkunft} ${erste.slice(2)}\n`;
-}
 
 // The longer search for watching the page while it runs, the shorter one
 // (about a second's CPU) to wait for.
-const LANG = sitzungFuer(gekletterte('w', 'klettern7schritt413'), 27);
-const KURZ = sitzungFuer(gekletterte('w', 'klettern1bis30M'), 15);
+// The placement sessions for `wabe3w a0 x cm s`, as klettern prints them:
+// black places the pieces and moves one, white, the computer, answers on
+// the crowded board.
+const LANG = klettersitzung('klettern7schritt413');
+const KURZ = klettersitzung('klettern1bis30M');
 const WORTE = ['cm', 'a0', 's', 'x', 'noansi'];
 const BERICHT = /\nw 1\. D /; // white's report after the search
 
@@ -79,16 +57,23 @@ describe('a long search on a crowded board', () => {
         await setzeAuf(LANG);
         const vorher = await seite.evaluate(() => [
             window.ticks,
-            window.wabe.sitzung.ausgabe.length,
+            window.wabe.sitzung.vergessen + window.wabe.sitzung.aufbewahrt,
         ]);
         const oben = await seite.evaluate(() => {
             window.wabe.terminal.scrollLines(-10);
             return window.wabe.terminal.buffer.active.viewportY;
         });
         await warte(1500);
+        // Progress comes in pieces of the program's output buffer, however
+        // slowly a loaded machine searches.
+        await seite.waitForFunction(
+            (n) => window.wabe.sitzung.vergessen + window.wabe.sitzung.aufbewahrt > n,
+            vorher[1],
+            { timeout: 60000 },
+        );
         const nachher = await seite.evaluate(() => [
             window.ticks,
-            window.wabe.sitzung.ausgabe.length,
+            window.wabe.sitzung.vergessen + window.wabe.sitzung.aufbewahrt,
         ]);
         assert.doesNotMatch(await text(), BERICHT, 'still searching');
         assert.ok(
@@ -124,9 +109,8 @@ describe('a long search on a crowded board', () => {
                 return t.buffer.active.baseY + t.buffer.active.cursorY;
             });
         const vorher = await zeileDerSuche();
-        await seite.focus('#terminal .xterm-helper-textarea');
-        await seite.keyboard.type('end');
-        await seite.keyboard.press('Enter');
+        // Typed in one go, as a paste: the echo is one piece amid the progress.
+        await seite.evaluate(() => window.wabe.terminal.paste('end\r'));
         assert.doesNotMatch(await text(), BERICHT, 'typed while the computer searched');
         // The echo stands where the cursor was, amid the progress characters.
         const nachher = await zeileDerSuche();

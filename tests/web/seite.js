@@ -3,7 +3,10 @@
 // Runs a WebAssembly program as a page's Web Worker does: the command-line
 // words in Module.arguments, output through Module.wabeSchreibe, input
 // through Module.wabeLies, one line per promise and each a little later, so
-// that the program waits for every line with Asyncify. Standard input is
+// that the program waits for every line with Asyncify. The screen is always
+// behind: before each of the computer's moves the program waits for
+// Module.wabeAufgeholt, a little later too, as it waits in the page when
+// the terminal lags. Standard input is
 // what the person types; the output handed over goes to standard output, and
 // the status Module.onExit hears is the exit status.
 //
@@ -34,6 +37,8 @@ globalThis.Module = {
             }, 1),
         );
     },
+    wabeHinterher: () => true,
+    wabeAufgeholt: () => new Promise((fertig) => setTimeout(fertig, 1)),
     onExit(status) {
         fs.writeSync(1, Buffer.concat(stuecke));
         process.exit(status);
