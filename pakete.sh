@@ -16,6 +16,9 @@
 #                         need, which they are compared with
 #   ./pakete.sh seite     the page: Emscripten, Node.js and npm for the
 #                         WebAssembly build and `npm ci`, cmake and make;
+#                         groff's HTML output for the rules from the manual
+#                         pages, DejaVu's chess figures and fontTools to cut
+#                         them out of the font;
 #                         Chromium and g++ besides for the page's tests,
 #                         which compare it with the native programs
 #   ./pakete.sh ci        all of the above, and besides: clang-format to
@@ -30,9 +33,9 @@ testen="$spielen libgtest-dev libbenchmark-dev man-db"
 kreuz="g++-s390x-linux-gnu g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user"
 fremd="$spielen $kreuz"
 web="$testen emscripten nodejs"
-seite="cmake make emscripten nodejs npm"
+seite="cmake make emscripten nodejs npm groff fonts-dejavu-core python3-fonttools"
 seitentests="$seite g++ chromium"
-ci="$testen $kreuz emscripten nodejs npm chromium clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
+ci="$testen $kreuz $seite chromium clang-format clang libclang-rt-dev dpkg-dev file lintian devscripts"
 
 case "${1:-}" in
     spielen) pakete=$spielen ;;

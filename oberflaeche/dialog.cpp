@@ -72,38 +72,28 @@ std::optional<Eingabe> zugeingabe(const Einstellungen& einstellungen, Seite seit
 
 bool zuglegal(const Einstellungen& e, const Brett& brett, Seite seite, int von, int nach)
 {
-    if (!aufDemBrett(von)) {
-        wvorlage("! Das Feld %d gibt es nicht~n", {von});
-        return false;
-    }
-    if (!aufDemBrett(nach)) {
-        wvorlage("! Das Feld %d gibt es nicht~n", {nach});
-        return false;
-    }
-    const std::optional<Figur> mover = figur(brett, von);
-    if (!mover || mover->seite != seite) {
-        meldungMitSeite(e, "! Auf dem Feld %d steht keine Figur von ", von, seite);
-        return false;
-    }
-    if (von == nach) {
+    const std::optional<Zugfehler> fehler = zugfehler(brett, seite, von, nach);
+    if (!fehler) return true;
+    switch (*fehler) {
+    case Zugfehler::keinVonfeld: wvorlage("! Das Feld %d gibt es nicht~n", {von}); break;
+    case Zugfehler::keinNachfeld: wvorlage("! Das Feld %d gibt es nicht~n", {nach}); break;
+    case Zugfehler::keineFigur: meldungMitSeite(e, "! Auf dem Feld %d steht keine Figur von ", von, seite); break;
+    case Zugfehler::keinZug:
         wtext("! Das ist doch kein Zug");
         wzeilenende();
-        return false;
-    }
-    const std::optional<Figur> ziel = figur(brett, nach);
-    if (ziel && ziel->seite == seite) {
+        break;
+    case Zugfehler::eigeneFigur:
         meldungMitSeite(e, "! Auf dem Feld %d steht schon eine Figur von ", nach, seite);
-        return false;
-    }
-    if (!kannerreichen(brett, mover->typ, von, nach)) {
+        break;
+    case Zugfehler::nichtErlaubt:
         wtext("! Das ist kein erlaubter Zug fuer ");
-        wfigur(mover->typ);
+        wfigur(figur(brett, von)->typ);
         wtext(" von ");
         wspieler(e, seite);
         wzeilenende();
-        return false;
+        break;
     }
-    return true;
+    return false;
 }
 
 // ---- placement mode ------------------------------------------------------------

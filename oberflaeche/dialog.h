@@ -9,6 +9,7 @@
 
 #include "einstellungen.h"
 #include "wabe.h"
+#include "zugpruefung.h"
 
 namespace wabe {
 

@@ -34,9 +34,9 @@ std::string grossform(std::string_view wort);
 // the end of input or for a reader that went away. When standard output is a
 // terminal, every end of the program leaves it in the default rendition with
 // the cursor at the start of a line, and so do the signals that end a
-// process, as far as the terminal takes it at once, after which the signal
-// ends the program as it would have without this (terminal.h). Output to
-// anything else is not changed by a byte.
+// process, as far as the terminal takes it within a moment, after which the
+// signal ends the program as it would have without this (terminal.h).
+// Output to anything else is not changed by a byte.
 namespace konsole {
 void verbindeStandard();
 void verbindeDeskriptoren(int eingabe, int ausgabe);

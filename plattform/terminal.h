@@ -21,8 +21,9 @@ bool verbunden();
 
 // The signals whose default ends a process (SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT, SIGXCPU, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF) first put
-// the terminal in order, as far as it takes the bytes at once, and then end
-// the program as they would have without this, also while the terminal is
+// the terminal in order, as far as it takes the bytes within a moment (a
+// busy terminal is waited for while it takes output), and then end the
+// program as they would have without this, also while the terminal is
 // paused. SIGTSTP and SIGTTIN reset the colour before the program stops and
 // switch it on again when it continues. A signal that whoever started the
 // program ignored stays ignored.

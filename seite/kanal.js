@@ -63,7 +63,11 @@ function verbunden(teile) {
     const ergebnis = [];
     let lauf = [];
     const schliesse = () => {
-        if (lauf.length === 0) return;
+        if (lauf.length <= 1) {
+            ergebnis.push(...lauf);
+            lauf = [];
+            return;
+        }
         const alle = new Uint8Array(lauf.reduce((n, t) => n + t.length, 0));
         let stelle = 0;
         for (const t of lauf) {

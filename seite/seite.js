@@ -5,7 +5,8 @@
 // would type (a click on a field number, the buttons). The game itself, its
 // rules, prompts and messages, is the program's alone. This file connects the
 // parts: the form, the buttons, the terminal and the program's channel.
-import { felderDerZeile } from './brettlesen.js';
+import { brettansicht } from './brettansicht.js';
+import { felderDerZeile, liesLage } from './brettlesen.js';
 import { starteProgramm } from './kanal.js';
 import {
     alsDatei,
@@ -21,11 +22,13 @@ import {
 import { spielsitzung } from './sitzung.js';
 import { oeffneTerminal, schirm, zellen } from './terminal.js';
 import { zeileneditor } from './zeileneditor.js';
+import { stellungstext, zielfrage } from './ziele.js';
 
 // Piece words of the piece prompt in placement mode; the program also takes
 // the kind in lower case (wk), which names the same piece.
 const FIGURWORTE = ['wK', 'sK', 'wD', 'sD', 'wT', 'sT', 'wL', 'sL', 'wS', 'sS', 'wB', 'sB'];
 
+const latin1 = new TextDecoder('latin1');
 const formular = document.getElementById('start');
 const aufruf = document.getElementById('aufruf');
 const zustand = document.getElementById('zustand');
@@ -64,6 +67,8 @@ const spiel = spielsitzung({
         zeigeKnoepfe();
         merke();
     },
+    beginne: (programm, worte) => beginneLesen(programm, worte),
+    gezeigt: (bytes) => lies(bytes),
 });
 const { sitzung } = spiel;
 
@@ -82,6 +87,10 @@ window.wabe = {
         return verbunden(sitzung.ausgabe.slice(i));
     },
     datei: () => alsDatei(spiel.stand().partie),
+    // What the board view shows, as it read it off the program's bytes.
+    lage: () => gelesen.lage,
+    // How many of the program's bytes that reading has seen.
+    gelesen: () => gelesen.gesehen,
     // The screen has shown all the game wrote to it.
     geschrieben: () => schirmstand.gezeigt === schirmstand.geschrieben,
     hilfe: new Uint8Array(),
@@ -106,6 +115,79 @@ function zeigeAufruf() {
 // ---- the line editor; Ctrl-Z takes back, Ctrl-Shift-Z plays again
 
 const editor = zeileneditor(bildschirm, (text) => zellen(terminal, text), spiel.gib);
+
+// ---- the board view, read off the program's bytes
+
+const ansicht = brettansicht(document.getElementById('brett'), {
+    // It types as the buttons do, and leaves the focus where it is (a phone
+    // would open its keyboard for the terminal).
+    tippe: (text) => {
+        if (sitzung.laeuft) editor.tippe(`\x15${text}\r`);
+    },
+    frageZiele: (von) =>
+        fragen().frage(stellungstext(gelesen.lage.amZug, gelesen.lage.felder), von),
+});
+const meldungen = document.getElementById('meldungen');
+const drehen = document.getElementById('drehen');
+// The program's words since the board before last are enough for the view;
+// a long session keeps only its last megabyte here.
+const gelesen = { text: '', lage: null, geplant: false, bytes: 0, gesehen: 0 };
+// The question channel starts once the first board is shown, so that it
+// does not compete with the program's start.
+let fragekanal = null;
+let fragenFuer = '';
+const fragen = () => {
+    fragekanal ??= zielfrage(fragenFuer);
+    return fragekanal;
+};
+
+function beginneLesen(programm, worte) {
+    Object.assign(gelesen, { text: '', lage: null, bytes: 0, gesehen: 0 });
+    ansicht.vergiss();
+    meldungen.textContent = '';
+    fragekanal?.beende();
+    fragekanal = null;
+    fragenFuer = programm;
+    // The person's side at the bottom: black's when only black is played by hand.
+    ansicht.drehe(worte.includes('cm'));
+    drehen.setAttribute('aria-pressed', String(ansicht.gedreht));
+    document.getElementById('regeln').href = `regeln-${programm}.html`;
+    document.getElementById('setzen').hidden = !worte.includes('x');
+    document.querySelector('input[name="setzwort"][value=""]').checked = true;
+    ansicht.setze(null);
+}
+
+function lies(bytes) {
+    gelesen.text += latin1.decode(bytes);
+    gelesen.bytes += bytes.length;
+    if (gelesen.text.length > 2 << 20) gelesen.text = gelesen.text.slice(-(1 << 20));
+    if (gelesen.geplant) return;
+    gelesen.geplant = true;
+    setTimeout(() => {
+        gelesen.geplant = false;
+        gelesen.gesehen = gelesen.bytes;
+        const lage = liesLage(gelesen.text);
+        if (!lage) return;
+        gelesen.lage = lage;
+        ansicht.zeige(lage);
+        if (!fragekanal) setTimeout(fragen, 0);
+        meldungen.textContent = lage.meldungen.join('\n');
+    }, 0);
+}
+
+drehen.addEventListener('click', () => {
+    ansicht.drehe();
+    drehen.setAttribute('aria-pressed', String(ansicht.gedreht));
+});
+
+for (const wort of FIGURWORTE) {
+    const wahl = document.createElement('label');
+    wahl.innerHTML = `<input type="radio" name="setzwort" value="${wort}"> setzt ${wort}`;
+    document.getElementById('setzworte').append(wahl);
+}
+document
+    .getElementById('setzen')
+    .addEventListener('change', (e) => ansicht.setze(e.target.value || null));
 
 terminal.onData((daten) => {
     if (sitzung.laeuft) editor.tippe(daten);

@@ -39,50 +39,101 @@ export function echoVon(zeichen, code) {
     return `<U+${code.toString(16).toUpperCase().padStart(4, '0')}>`;
 }
 
+// More than a screen line's cells are never erased at once.
+const LOESCHGRENZE = 256;
+
 const loesche = (zellen) => '\b'.repeat(zellen) + ' '.repeat(zellen) + '\b'.repeat(zellen);
 
 // SCHIRM shows the echo (terminal.js), ZELLEN(text) tells how many cells a
 // text takes on it, GIB hands the program its bytes.
 export function zeileneditor(schirm, zellen, gib) {
-    // The line so far, a character at a time, each as the echo drew it.
-    let zeile = [];
+    // The line so far, as typed, and its characters as the echo drew them:
+    // a number n for n plain characters in a row (printable ASCII, a cell
+    // each), so that a pasted line of megabytes stays a string, or a
+    // character of its own: its length in the line and its cells.
+    let zeile = '';
+    let zeichen = [];
     let offen = ''; // typed, not yet worked through
     let amWerk = false;
 
+    const neueZeile = () => {
+        zeile = '';
+        zeichen = [];
+    };
+
+    // Takes the last character off the line; its cells.
+    function nimmLetztes() {
+        const letztes = zeichen[zeichen.length - 1];
+        if (letztes === undefined) return 0;
+        if (typeof letztes === 'number') {
+            if (letztes === 1) zeichen.pop();
+            else zeichen[zeichen.length - 1] = letztes - 1;
+            zeile = zeile.slice(0, -1);
+            return 1;
+        }
+        zeichen.pop();
+        zeile = zeile.slice(0, zeile.length - letztes.laenge);
+        return letztes.zellen;
+    }
+
     function zeichenweise(text) {
         let echo = '';
-        for (const zeichen of text) {
-            if (zeichen === '\r' || zeichen === '\n') {
+        const schlicht = /[ -~]+/y;
+        for (let i = 0; i < text.length; ) {
+            schlicht.lastIndex = i;
+            if (schlicht.test(text)) {
+                const lauf = text.slice(i, schlicht.lastIndex);
+                zeile += lauf;
+                echo += lauf;
+                if (typeof zeichen[zeichen.length - 1] === 'number')
+                    zeichen[zeichen.length - 1] += lauf.length;
+                else zeichen.push(lauf.length);
+                i = schlicht.lastIndex;
+                continue;
+            }
+            const code = text.codePointAt(i);
+            const z = String.fromCodePoint(code);
+            i += z.length;
+            if (z === '\r' || z === '\n') {
                 echo += '\r\n';
-                gib(kodierer.encode(`${zeileAlsText()}\n`));
-                zeile = [];
-            } else if (zeichen === '\x7f' || zeichen === '\b') {
-                const letztes = zeile.pop();
-                if (letztes) echo += loesche(letztes.zellen);
-            } else if (zeichen === '\x15') {
-                // Ctrl-U
-                echo += loesche(zeile.reduce((n, z) => n + z.zellen, 0));
-                zeile = [];
-            } else if (zeichen === '\x04') {
+                gib(kodierer.encode(`${zeile}\n`));
+                neueZeile();
+            } else if (z === '\x7f' || z === '\b') {
+                echo += loesche(nimmLetztes());
+            } else if (z === '\x15') {
+                // Ctrl-U. The cursor goes back no further than the start of
+                // the screen's line, so no more is erased than a line holds.
+                let alle = 0;
+                for (const c of zeichen) alle += typeof c === 'number' ? c : c.zellen;
+                echo += loesche(Math.min(alle, LOESCHGRENZE));
+                neueZeile();
+            } else if (z === '\x04') {
                 // Ctrl-D: the line as it is, or the end of input
-                gib(kodierer.encode(zeileAlsText()));
-                zeile = [];
-            } else if (zeile.length > 0 && angehaengt(zeichen, zeichen.codePointAt(0))) {
-                const letztes = zeile[zeile.length - 1];
-                letztes.text += zeichen;
-                letztes.echo += zeichen;
+                gib(kodierer.encode(zeile));
+                neueZeile();
+            } else if (zeichen.length > 0 && angehaengt(z, code)) {
+                if (typeof zeichen[zeichen.length - 1] === 'number') {
+                    // The plain character before becomes one of its own.
+                    const vorher = zeile.slice(-1);
+                    nimmLetztes();
+                    zeichen.push({ laenge: 1, echo: vorher, zellen: 1 });
+                    zeile += vorher;
+                }
+                const letztes = zeichen[zeichen.length - 1];
+                letztes.laenge += z.length;
+                letztes.echo += z;
                 letztes.zellen = zellen(letztes.echo);
-                echo += zeichen;
+                zeile += z;
+                echo += z;
             } else {
-                const gezeigt = echoVon(zeichen, zeichen.codePointAt(0));
-                zeile.push({ text: zeichen, echo: gezeigt, zellen: zellen(gezeigt) });
+                const gezeigt = echoVon(z, code);
+                zeichen.push({ laenge: z.length, echo: gezeigt, zellen: zellen(gezeigt) });
+                zeile += z;
                 echo += gezeigt;
             }
         }
         schirm.schreibe(echo);
     }
-
-    const zeileAlsText = () => zeile.map((z) => z.text).join('');
 
     // One slice now, the rest each when the screen has room again.
     async function arbeite() {
@@ -107,11 +158,11 @@ export function zeileneditor(schirm, zellen, gib) {
             offen += text;
             if (!amWerk) arbeite();
         },
-        zeile: zeileAlsText,
+        zeile: () => zeile,
         // Still working through a paste.
         beschaeftigt: () => amWerk,
         leere() {
-            zeile = [];
+            neueZeile();
             offen = '';
         },
     };

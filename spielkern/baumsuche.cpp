@@ -21,41 +21,69 @@ Baumsuche::Baumsuche()
     : listen_(std::make_unique<std::array<Zugliste, tiefen>>()),
       blattwerte_(std::make_unique<std::array<Blattwerte, tiefen>>()),
       kinder_(std::make_unique<std::array<Brett, tiefen>>()),
-      zwischen_(std::make_unique<Blattbasis>()),
-      weggezogen_(std::make_unique<Blattbasis>())
+      zwischen_(std::make_unique<std::array<Blattbasis, tiefen>>()),
+      weggezogen_(std::make_unique<std::array<Blattbasis, tiefen>>()),
+      wurzel_(std::make_unique<Wurzel>())
 {
 }
 
-// The deepest positions are the most, and their leaf values start from the
-// mobility of the side that moved into them. The position two plies up has
-// it for its own leaves; carried over the two moves since, it costs a look
-// at what they changed instead of a count over the whole board. The moves of
-// one piece come one after the other: what its leaving changed is kept for
-// all of them.
+// The leaf values of a position start from the mobility of the side that
+// moved into it. The position two plies up has it for its own leaves (at
+// depth 2, the position at depth 0 counts it once for all of its moves);
+// carried over the two moves since, it costs a look at what they changed
+// instead of a count over the whole board. The moves of one piece come one
+// after the other: what its leaving changed is kept for all of them. At
+// depth 1 it is carried over the one move from depth 0. Only a position
+// whose moves from depth 0 are known is set up so; any other (the replies
+// another thread shares) is counted afresh.
 void Baumsuche::bereite(int tiefe, const Brett& brett, Seite seite)
 {
     const auto t = static_cast<std::size_t>(tiefe);
     Blattwerte& blattwerte = (*blattwerte_)[t];
-    if (tiefe == tiefsteErweiterung && tiefe >= 3) {
+    if (tiefe == 1 && abgeleitet(1)) {
+        blattwerte.vorbereiten(wurzelbasis(gegner(seite)), zuege_[0], seite);
+    } else if (tiefe >= 2 && abgeleitet(tiefe) && abgeleitet(tiefe - 1)) {
+        const std::size_t mitte = t - 1;
         const std::size_t oben = t - 2;
-        if (!zwischenBereit_) {
-            if (!bereit_[oben]) bereite(tiefe - 2, *bretter_[oben], seite);
-            (*blattwerte_)[oben].basis(*bretter_[oben], *zwischen_);
-            uebertrage(*zwischen_, zuege_[oben]);
-            zwischenBereit_ = true;
-            weggezogenVon_ = 0;
+        Blattbasis& zwischen = (*zwischen_)[mitte];
+        Blattbasis& weggezogen = (*weggezogen_)[mitte];
+        if (!zwischenBereit_[mitte]) {
+            if (oben == 0) {
+                zwischen = wurzelbasis(gegner(seite));
+            } else {
+                if (!bereit_[oben]) bereite(tiefe - 2, *bretter_[oben], seite);
+                (*blattwerte_)[oben].basis(*bretter_[oben], zwischen);
+            }
+            uebertrage(zwischen, zuege_[oben]);
+            zwischenBereit_[mitte] = true;
+            weggezogenVon_[mitte] = 0;
         }
-        const Zug zug = zuege_[t - 1];
-        if (weggezogenVon_ != zug.von) {
-            *weggezogen_ = *zwischen_;
-            wegziehen(*weggezogen_, zug.von);
-            weggezogenVon_ = zug.von;
+        const Zug zug = zuege_[mitte];
+        if (weggezogenVon_[mitte] != zug.von) {
+            weggezogen = zwischen;
+            wegziehen(weggezogen, zug.von);
+            weggezogenVon_[mitte] = zug.von;
         }
-        blattwerte.vorbereiten(*weggezogen_, zug, zwischen_->belegung[zug.von], seite);
+        blattwerte.vorbereiten(weggezogen, zug, zwischen.belegung[zug.von], seite);
     } else {
         blattwerte.vorbereiten(brett, seite);
     }
     bereit_[t] = true;
+}
+
+const Blattbasis& Baumsuche::wurzelbasis(Seite seite)
+{
+    Wurzel& w = *wurzel_;
+    const Brett& brett = *bretter_[0];
+    if (w.belegung != brett.belegung) {
+        w.belegung = brett.belegung;
+        w.gezaehlt = {};
+    }
+    if (!w.gezaehlt[seite]) {
+        zaehle(brett, seite, w.basis[seite]);
+        w.gezaehlt[seite] = true;
+    }
+    return w.basis[seite];
 }
 
 // A side without a legal move is mated when its king is attacked, else
@@ -133,9 +161,7 @@ Baumsuche::Stellungsschleife::Stellungsschleife(Baumsuche& baum, Lauf& lauf, con
 {
     assert(tiefe >= 1 && blattNach(leeresFeld) == istBlatt(tiefe + 1, false) &&
            blattNach(code(Seite::we, Figurtyp::d)) == istBlatt(tiefe + 1, true));
-    baum.bretter_[static_cast<std::size_t>(tiefe)] = &brett;
-    baum.bereit_[static_cast<std::size_t>(tiefe)] = false;
-    if (tiefe == tiefsteErweiterung - 1) baum.zwischenBereit_ = false;
+    baum.neueStellung(tiefe, brett);
 }
 
 // The search's inner loop: one function, with what a leaf and a child each
@@ -186,9 +212,7 @@ void Baumsuche::Stellungsschleife::blattwerte(std::span<const Zug> zuege, int* z
 
 Ergebnis Baumsuche::kind(Lauf& lauf, const Brett& oben, Seite seite, Zug m, int alpha, int beta, int tiefe)
 {
-    const auto t = static_cast<std::size_t>(tiefe);
-    bretter_[t] = &oben;
-    bereit_[t] = false;
+    neueStellung(tiefe, oben);
     return minimax(lauf, zieheNach(tiefe, oben, m), gegner(seite), alpha, beta, tiefe + 1);
 }
 

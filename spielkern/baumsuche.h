@@ -99,19 +99,27 @@ public:
         // Whether move `m`, not the first, leads to a leaf that can neither
         // become the best nor cut off, whatever its exact value. A leaf's
         // mobility counts against the side that moved into it, so its value
-        // is at best its material; after a capture, the other side's mobility
-        // can shrink only so far. The window is then already at least as
-        // narrow as the leaf would make it; only the trace, which prints every
-        // leaf's value, needs it.
+        // is at best its material; the other side's mobility can shrink
+        // only so far, which is asked only when the material alone does not
+        // decide. The window is then already at least as narrow as the leaf
+        // would make it; only the trace, which prints every leaf's value,
+        // needs it.
         [[nodiscard]] bool belanglos(Zug m) const
         {
             const Brett::Code opfer = brett_.belegung[m.nach];
             if (!blattNach(opfer)) return false;
-            const int bestenfalls = opfer != leeresFeld && baum_.bereit_[static_cast<std::size_t>(tiefe_)]
-                                        ? blattwerte_.bestenfalls(brett_, m)
-                                        : materialNach(brett_, schleife_.seite, m, opfer);
-            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
-                                                : bestenfalls >= schleife_.bester.wert;
+            const bool bereit = baum_.bereit_[static_cast<std::size_t>(tiefe_)];
+            if (opfer == leeresFeld || !bereit) {
+                const int material = materialNach(brett_, schleife_.seite, m, opfer);
+                if (schlechter(material)) return true;
+                // Not worse even if the other side had no move left: then no
+                // bound can tell (on crowded boards mostly, where the bound
+                // would cost more than it saves).
+                if (!bereit || !schlechter(schleife_.seite == Seite::we ? material - blattwerte_.gegenzuege()
+                                                                        : material + blattwerte_.gegenzuege()))
+                    return false;
+            }
+            return schlechter(blattwerte_.bestenfalls(brett_, m));
         }
         [[nodiscard]] Ergebnis ergebnis() const { return schleife_.bester; }
         [[nodiscard]] const Fensterbuch& schleife() const { return schleife_; }
@@ -122,6 +130,13 @@ public:
         void nimmErgebnis(Ergebnis e) { schleife_.bester = e; }
 
     private:
+        // Whether a leaf worth `bestenfalls` at best for the side to move
+        // here can neither become the best nor cut off.
+        [[nodiscard]] bool schlechter(int bestenfalls) const
+        {
+            return schleife_.seite == Seite::we ? bestenfalls <= schleife_.bester.wert
+                                                : bestenfalls >= schleife_.bester.wert;
+        }
         // Whether a move onto a field holding `opfer` leads to a leaf:
         // `istBlatt` one ply down, said for an expanded position (depth 1 or
         // deeper), where every move that captures nothing does.
@@ -143,6 +158,25 @@ private:
     // Sets up the leaf values of the position at `tiefe` (the board `brett`,
     // `seite` to move) when its first leaf comes up.
     void bereite(int tiefe, const Brett& brett, Seite seite);
+    // Whether the position at `tiefe` is the child made at the depth above,
+    // of the position there: the moves that led to it are known.
+    [[nodiscard]] bool abgeleitet(int tiefe) const
+    {
+        const auto t = static_cast<std::size_t>(tiefe);
+        return tiefe >= 1 && bretter_[t] == &(*kinder_)[t - 1];
+    }
+    // The mobility of `seite` in the position at depth 0, counted once for
+    // all of its moves.
+    const Blattbasis& wurzelbasis(Seite seite);
+    // The position at `tiefe` is `brett` now: nothing prepared for the one
+    // before holds for it.
+    void neueStellung(int tiefe, const Brett& brett)
+    {
+        const auto t = static_cast<std::size_t>(tiefe);
+        bretter_[t] = &brett;
+        bereit_[t] = false;
+        zwischenBereit_[t] = false;
+    }
     // The board after move `m` of the position `oben` at `tiefe`, made in
     // that depth's place; the move is noted for the leaf values below it.
     const Brett& zieheNach(int tiefe, const Brett& oben, Zug m)
@@ -165,14 +199,22 @@ private:
     std::array<const Brett*, tiefen> bretter_{};
     std::array<bool, tiefen> bereit_{};
     std::array<Zug, tiefen> zuege_{};
-    // At the depth above the deepest: the mobility the deepest positions'
-    // leaves start from, carried over from two plies up, before their move.
-    std::unique_ptr<Blattbasis> zwischen_;
-    bool zwischenBereit_ = false;
-    // The same with the piece that moves above the deepest positions gone
-    // from its field `weggezogenVon_` (0: not yet).
-    std::unique_ptr<Blattbasis> weggezogen_;
-    Feld weggezogenVon_ = 0;
+    // Per depth, for the positions one below it: the mobility their leaves
+    // start from, carried over from two plies up, before their move.
+    std::unique_ptr<std::array<Blattbasis, tiefen>> zwischen_;
+    std::array<bool, tiefen> zwischenBereit_{};
+    // The same with the piece that moves to them gone from its field
+    // `weggezogenVon_` (0: not yet).
+    std::unique_ptr<std::array<Blattbasis, tiefen>> weggezogen_;
+    std::array<Feld, tiefen> weggezogenVon_{};
+    // Each side's mobility in the position at depth 0, whose occupancy is
+    // `belegung`, where `gezaehlt`.
+    struct Wurzel {
+        regeln::Belegung belegung{};
+        Tafel<bool, 2> gezaehlt{};
+        Tafel<Blattbasis, 2> basis;
+    };
+    std::unique_ptr<Wurzel> wurzel_;
     Teiler* teiler_ = nullptr;
 };
 

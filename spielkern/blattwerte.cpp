@@ -396,18 +396,34 @@ void Blattwerte::vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code 
     hinziehen(basis_, zug, mover);
 }
 
+void Blattwerte::vorbereiten(const Blattbasis& davor, Zug zug, Seite seite)
+{
+    vorbereiten(davor, seite);
+    uebertrage(basis_, zug);
+}
+
 // After a capture, the other side keeps its mobility less the captured
 // piece's moves, and each of its rays that reached the captured piece can
-// take the mover there. Less only what its pawns lose: a capture onto `von`
-// and a captured pawn's move onto it. Everything else a capture changes can
-// only add: rays run on over the emptied `von`, pawns step onto it, jumps
-// and rays newly reach the mover.
+// take the mover there. After a quiet move, it keeps its mobility less the
+// pawn steps onto `nach` and, for each of its rays that ran over `nach`, the
+// fields beyond it to the edge. Less, either way, only what its pawns lose:
+// a capture onto `von` (and after a capture a captured pawn's move onto it).
+// Everything else a move changes can only add: rays run on over the emptied
+// `von`, pawns step onto it, jumps and rays newly reach the mover.
 int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
 {
     const Beweglichkeit& b = basis_.beweglichkeit;
     const Brett::Code opfer = brett.belegung[zug.nach];
-    assert(opfer != leeresFeld && opfer == basis_.belegung[zug.nach]);
-    int mindestens = b.summe - b.jeFeld[zug.nach] + bitzahl(b.erreicht[zug.nach + feldrand]);
+    assert(opfer == basis_.belegung[zug.nach]);
+    const auto nach = static_cast<std::size_t>(zug.nach);
+    const unsigned strahlen = b.erreicht[nach + feldrand];
+    int mindestens = b.summe;
+    if (opfer != leeresFeld) {
+        mindestens += bitzahl(static_cast<std::uint16_t>(strahlen)) - b.jeFeld[nach];
+    } else {
+        const Tafel<std::uint8_t, 12>& rand = zieltabellen.bisZumRand[nach];
+        for (unsigned m = strahlen; m != 0; m &= m - 1) mindestens -= rand[__builtin_ctz(m)];
+    }
     if (b.bauern) {
         const Brett::Code bauer = code(b.seite, Figurtyp::b);
         if (bauernVon_ != zug.von) {
@@ -416,7 +432,8 @@ int Blattwerte::bestenfalls(const Brett& brett, Zug zug) const
             bauernAmVon_ = anzahlMit(basis_.belegung, zieltabellen.bauernschlag[seite_][zug.von], bauer);
         }
         mindestens -= bauernAmVon_;
-        mindestens -= opfer == bauer;
+        if (opfer != leeresFeld) mindestens -= opfer == bauer;
+        else mindestens -= anzahlMit(basis_.belegung, zieltabellen.bauernschritt[seite_][nach], bauer);
     }
     const int material = materialNach(brett, seite_, zug, opfer);
     return seite_ == Seite::we ? material - mindestens : material + mindestens;

@@ -82,15 +82,19 @@ public:
     // ... or from that of the position before `zug` with the mover `mover`
     // already gone from `zug.von` (`wegziehen`), carried the rest of the way.
     void vorbereiten(const Blattbasis& weggezogen, Zug zug, Brett::Code mover, Seite seite);
+    // ... or from that of the position before `zug`, carried all the way.
+    void vorbereiten(const Blattbasis& davor, Zug zug, Seite seite);
     // What `wert + zuglistenwert` gives for the position after `zug`, a
     // pseudo-legal move of the side to move in the prepared position, which
     // `brett` must be (`wert` and `bestenfalls` read the captured piece and
     // the material from it; debug builds check that it is).
     [[nodiscard]] int wert(const Brett& brett, Zug zug);
-    // For a capture `zug`: a value that the position after it cannot beat
-    // for the side that moves, without working its mobility out. Cheap
-    // enough to ask before `wert`.
+    // A value that the position after `zug` cannot beat for the side that
+    // moves, without working its mobility out. Cheap enough to ask before
+    // `wert`.
     [[nodiscard]] int bestenfalls(const Brett& brett, Zug zug) const;
+    // The moves of the side that does not move in the prepared position.
+    [[nodiscard]] int gegenzuege() const { return basis_.beweglichkeit.summe; }
     // The prepared position's `Blattbasis`, to carry over into the positions
     // below it; `brett` is the prepared position.
     void basis(const Brett& brett, Blattbasis& ziel) const;

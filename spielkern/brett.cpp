@@ -68,6 +68,15 @@ Zieltabellen baueZieltabellen()
         for (std::size_t j = 0; j < z.richtungsschritt.size(); ++j)
             if (istfeld(n + z.richtungsschritt[j])) z.richtungen[n] |= static_cast<std::uint16_t>(1u << j);
     }
+    for (Feld n = 1; n <= hoechstesFeld; ++n) {
+        if (!istfeld(n)) continue;
+        for (std::size_t j = 0; j < z.richtungsschritt.size(); ++j) {
+            const int s = -z.richtungsschritt[j];
+            int weit = 0;
+            for (int f = n + s; istfeld(f); f += s) ++weit;
+            z.bisZumRand[n][j] = static_cast<std::uint8_t>(weit);
+        }
+    }
     // Black's pawns mirror white's offsets.
     for (int farbe = 0; farbe < 2; ++farbe) {
         trage(z.bauernschritt[farbe], variante.bauer.schritte, farbe == 0 ? 1 : -1);

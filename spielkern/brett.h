@@ -94,6 +94,10 @@ struct Zieltabellen {
     // its neighbour is a field.
     Tafel<std::int8_t, 12> richtungsschritt;
     Tafel<std::uint16_t, hoechstesFeld + 1> richtungen;
+    // Per field and direction bit, the fields beyond the field, away from
+    // that direction, to the edge: the most a ray coming from that direction
+    // can lose when the field is filled.
+    Tafel<Tafel<std::uint8_t, 12>, hoechstesFeld + 1> bisZumRand;
 };
 extern const Zieltabellen zieltabellen;
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 the wabe3 authors
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -310,6 +311,28 @@ TEST_F(Dialog, ZuglegalPrueftInDieserReihenfolgeUndMeldetNurDenErstenFehler)
         EXPECT_EQ(angenommen, fall.meldung.empty());
         EXPECT_EQ(konsole::nimmAusgabe(), fall.meldung);
     }
+}
+
+// What a page highlights is what the prompt takes: every field a piece's
+// move is accepted to without a word, in field order, the own king uncovered
+// or not; nothing for a piece of the other side.
+TEST_F(Dialog, AnnehmbareZieleSindDieZuegeDieZuglegalOhneMeldungNimmt)
+{
+    const std::vector<Figur>& stellung = aufW() ? stellungW : stellungF;
+    const Brett brett = brettAus(stellung);
+    for (const Figur& f : stellung) {
+        SCOPED_TRACE(f.feld);
+        std::vector<Feld> angenommen;
+        for (int nach = -1; nach <= hoechstesFeld + 1; ++nach) {
+            konsole::verbindeSpeicher("");
+            if (zuglegal(e, brett, f.seite, f.feld, nach) && konsole::nimmAusgabe().empty()) angenommen.push_back(nach);
+        }
+        EXPECT_FALSE(angenommen.empty());
+        EXPECT_EQ(annehmbareZiele(brett, f.seite, f.feld), angenommen);
+        EXPECT_TRUE(annehmbareZiele(brett, f.seite == we ? sw : we, f.feld).empty());
+    }
+    const std::vector<Feld> gefesselt = annehmbareZiele(brett, we, aufW() ? 16 : 26);
+    EXPECT_NE(std::find(gefesselt.begin(), gefesselt.end(), aufW() ? 17 : 37), gefesselt.end());
 }
 
 TEST_F(Dialog, ZuglegalMeldungenTragenDieSeitenfarbe)

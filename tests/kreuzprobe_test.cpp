@@ -213,13 +213,11 @@ protected:
                 const int n = static_cast<int>(naiv::potentiellerzug(nachher.brett, gegner(seite)).size());
                 const int exakt = material(nachher.brett) + (seite == Seite::sw ? n : -n);
                 ASSERT_EQ(blattwerte.wert(brett, zg), exakt) << text(zg) << " on " << text(figuren);
-                // After a capture the search may pass over the leaf on a
-                // bound of its value: it must hold.
-                if (!naiv::leer(figuren, zg.nach)) {
-                    const int schranke = blattwerte.bestenfalls(brett, zg);
-                    ASSERT_TRUE(seite == Seite::we ? schranke >= exakt : schranke <= exakt)
-                        << schranke << " for " << exakt << " after " << text(zg) << " on " << text(figuren);
-                }
+                // The search may pass over the leaf on a bound of its value,
+                // after a capture or a quiet move: it must hold.
+                const int schranke = blattwerte.bestenfalls(brett, zg);
+                ASSERT_TRUE(seite == Seite::we ? schranke >= exakt : schranke <= exakt)
+                    << schranke << " for " << exakt << " after " << text(zg) << " on " << text(figuren);
             }
 
             for (const Zug& zg : pseudo) {

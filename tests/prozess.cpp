@@ -18,12 +18,23 @@ extern char** environ;
 
 namespace wabe::test {
 
+namespace {
+
+const char* anderesProgramm(char variante)
+{
+    const char* anderes = std::getenv(variante == 'w' ? "WABE3W" : "WABE3F");
+    return anderes != nullptr && *anderes != 0 ? anderes : nullptr;
+}
+
+}  // namespace
+
 std::string programm(char variante)
 {
-    if (const char* anderes = std::getenv(variante == 'w' ? "WABE3W" : "WABE3F"); anderes != nullptr && *anderes != 0)
-        return anderes;
+    if (const char* anderes = anderesProgramm(variante)) return anderes;
     return variante == 'w' ? WABE3W_PFAD : WABE3F_PFAD;
 }
+
+bool nativ(char variante) { return anderesProgramm(variante) == nullptr; }
 
 Lauf starte(const Aufruf& aufruf)
 {

@@ -57,5 +57,7 @@ Lauf starte(const Aufruf& aufruf);
 // WABE3W or WABE3F names another one to run instead, such as the
 // WebAssembly program's starter (tests/web.sh).
 std::string programm(char variante);
+// Whether that is the native program built here.
+bool nativ(char variante);
 
 }  // namespace wabe::test

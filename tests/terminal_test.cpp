@@ -18,6 +18,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -192,6 +193,14 @@ struct Ende {
     // nothing more, and a writing game is held in its write.
     bool angehalten = false;
     std::string bis = "w>";  // the screen so far, instead of the first prompt
+    // The screen read late (a busy terminal emulator): nothing is read for a
+    // while before the signal, so the terminal fills and a writing game is
+    // held in its write, and reading goes on a moment after it. What the
+    // signal writes must still reach the screen, after whatever it cut off.
+    bool beschaeftigt = false;
+    // Under Node.js, which sets every signal's action back to the default
+    // before a script runs, a signal ignored by whoever started it is not.
+    bool nurNativ = false;
 };
 
 const std::vector<Ende> enden = {
@@ -210,7 +219,7 @@ const std::vector<Ende> enden = {
     {"sigquit_ohne_farben", {"noansi"}, "", SIGQUIT, false, std::nullopt, SIGQUIT, "\r\n"},
     // Ignored by whoever started the program, SIGINT stays ignored: the game
     // goes on to the end typed afterwards.
-    {"sigint_ignoriert", {}, "", SIGINT, true, 0, 0, "end\r\n\x1b[0m"},
+    {"sigint_ignoriert", {}, "", SIGINT, true, 0, 0, "end\r\n\x1b[0m", false, "w>", false, true},
     // The other signals whose default ends a process, a CPU time limit's
     // among them.
     {"sigxcpu", {}, "", SIGXCPU, false, std::nullopt, SIGXCPU, "\x1b[0m\r\n"},
@@ -222,16 +231,10 @@ const std::vector<Ende> enden = {
     // A paused terminal takes nothing: the signal still ends the program at
     // once, waiting at the prompt or held in a write of the running game.
     {"sigterm_angehalten", {}, "", SIGTERM, false, std::nullopt, SIGTERM, "", true},
-    {"sigterm_angehalten_beim_schreiben",
-     {"cc"},
-     "",
-     SIGTERM,
-     false,
-     std::nullopt,
-     SIGTERM,
-     std::nullopt,
-     true,
-     "Zugeingabe"},
+    // clang-format off
+    {"sigterm_angehalten_beim_schreiben", {"cc"}, "", SIGTERM, false, std::nullopt, SIGTERM, std::nullopt, true, "Zugeingabe"},
+    {"sigterm_beschaeftigt",              {"cc"}, "", SIGTERM, false, std::nullopt, SIGTERM, std::nullopt, false, "Zugeingabe", true},
+    // clang-format on
     // Suspended, the game leaves the default rendition to the shell and
     // switches its colour on again when it continues. (The test's session
     // has no shell to stop for: the program goes straight on.)
@@ -244,6 +247,7 @@ TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
     for (char v : {'w', 'f'}) {
         for (const Ende& e : enden) {
             SCOPED_TRACE(std::string(1, v) + " " + e.name);
+            if (e.nurNativ && !nativ(v)) continue;
             Terminal t(programm(v), e.worte, e.ohneSigint);
             ASSERT_TRUE(t.laeuft());
             const auto prompt = t.warteAuf(e.bis, 0);
@@ -252,8 +256,10 @@ TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
                 t.tippe("\x13");
                 t.sammle(std::chrono::milliseconds(300));
             }
+            if (e.beschaeftigt) std::this_thread::sleep_for(std::chrono::milliseconds(500));
             if (e.signal != 0) {
                 t.sende(e.signal);
+                if (e.beschaeftigt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 // An ignored signal changes nothing: the prompt still waits.
                 if (e.ohneSigint) t.tippe("end\n");
                 // What the signal wrote comes before the echo of what is typed.
@@ -267,6 +273,11 @@ TEST(Terminal, JedesEndeHinterlaesstDasTerminalWieEsWar)
             EXPECT_EQ(t.endsignal(), e.endsignal);
             if (e.danach) {
                 EXPECT_EQ(t.bildschirm().substr(*prompt), *e.danach);
+            }
+            if (e.beschaeftigt) {
+                std::string_view b = t.bildschirm();
+                if (b.ends_with("\r\n")) b.remove_suffix(2);
+                EXPECT_TRUE(b.ends_with("\x1b[0m")) << ::testing::PrintToString(std::string(b.substr(b.size() - 80)));
             }
         }
     }

@@ -14,7 +14,10 @@
 #     position by position (positions, move, value) as the native tool on
 #     one thread counts it;
 #   - a climbed board's placement session (`klettern sitzung`) through the
-#     program, with both kinds of input, as the native program answers it.
+#     program, with both kinds of input, as the native program answers it;
+#   - at a terminal, the native terminal test's table: every end, the
+#     signals, the stops; and on standard output, SIGUSR1 and a closed
+#     output, which end the program as they end the native one.
 # Ends with "N passed, N failed" and a non-zero status when anything failed.
 #
 #   tests/web.sh        (after ./pakete.sh web)
@@ -52,6 +55,48 @@ WABE3W=$PWD/$web/wabe3w WABE3F=$PWD/$web/wabe3f build/debug/tests/programme_test
 status=$?
 ergebnis "transcripts, hostile input and end of input through standard input ($(grep -Eo '^\[==========\] [0-9]+ tests?' "$arbeit/gtest" | cut -c14-))" $status
 grep -E '^\[  FAILED  \]|Failure' "$arbeit/gtest"
+
+# At a terminal: every end of the program, the signals and the stops leave
+# it as the native program does (the native test's table).
+WABE3W=$PWD/$web/wabe3w WABE3F=$PWD/$web/wabe3f build/debug/tests/programme_test \
+    --gtest_filter='Terminal.*' --gtest_brief=1 >"$arbeit/gtest" 2>&1
+status=$?
+ergebnis "the terminal left in order at every end, on signals and around a stop" $status
+grep -E '^\[  FAILED  \]|Failure|trace:|terminal_test|Which is' "$arbeit/gtest"
+
+# How a game on standard output ends, natively and under Node.js (started
+# as `node wabe3w.js`, not through the starter): by SIGUSR1, which must not
+# open Node.js's inspector on port 9229, and with standard output closed,
+# which ends the game at its first write.
+nachUsr1() {
+    "$@" cc >"$arbeit/aus" 2>"$arbeit/err" &
+    local pid=$! i port status
+    for i in $(seq 200); do
+        [ -s "$arbeit/aus" ] && break
+        sleep 0.05
+    done
+    kill -USR1 "$pid"
+    sleep 1
+    port=$(node -e "require('node:net').connect(9229, '127.0.0.1')
+        .on('connect', () => { console.log('a program'); process.exit(); })
+        .on('error', () => console.log('nothing'))")
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    status=$?
+    echo "status $status, $port listening on port 9229, $(wc -c <"$arbeit/err") bytes on standard error"
+}
+ausgabeZu() {
+    timeout 60 "$@" cc >&- 2>"$arbeit/err"
+    echo "status $?, $(wc -c <"$arbeit/err") bytes on standard error"
+}
+for probe in nachUsr1 ausgabeZu; do
+    for v in w f; do
+        erwartet=$($probe "$nativ/wabe3$v")
+        gesehen=$($probe node "$web/wabe3$v.js")
+        [ "$gesehen" = "$erwartet" ]
+        ergebnis "$probe $v: $gesehen (natively $erwartet)" $?
+    done
+done
 
 # The page's hooks: one line at a time, awaited.
 for v in w f; do

@@ -18,13 +18,18 @@ namespace wabe::kanal {
 namespace {
 
 // clang-format off
-// The code -2 stands for EAGAIN, -1 for an error that ends the stream.
+// The code -2 stands for EAGAIN, -1 for an error that ends the stream. A
+// standard output that Node.js found closed (Module.wabeAusgabeWeg), and a
+// terminal's own description of it (Module.wabeBildschirm.fd), come from
+// vorspann.js.
 EM_JS(int, wabe_schreibe, (int fd, const char* daten, int laenge), {
     if (fd == 1 && Module['wabeSchreibe']) {
         Module['wabeSchreibe'](HEAPU8.subarray(daten, daten + laenge));
         return laenge;
     }
     if (ENVIRONMENT_IS_NODE) {
+        if (fd == 1 && Module['wabeAusgabeWeg']) return -1;
+        if (fd == 1 && Module['wabeBildschirm']) fd = Module['wabeBildschirm'].fd;
         try {
             return require('fs').writeSync(fd, HEAPU8, daten, laenge);
         } catch (e) {

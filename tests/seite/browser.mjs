@@ -53,17 +53,20 @@ export function klettersitzung(name) {
     );
 }
 
-// One browser and one server for a test file; `schliesse` ends both.
-// DIENSTE 'block' keeps the page's service worker out, so that a test may
-// change what the server sends.
-export async function starteBrowser({ dienste = 'allow' } = {}) {
+// One browser and one server for a test file; `schliesse` ends both. The
+// default window has the board view, the terminal and the form side by side;
+// `geraet` may make it a phone's (viewport, hasTouch, isMobile). DIENSTE
+// 'block' keeps the page's service worker out, so that a test may change
+// what the server sends.
+export async function starteBrowser({ dienste = 'allow', ...geraet } = {}) {
     const profil = mkdtempSync(join(tmpdir(), 'wabe3-chromium-'));
     const { server, url } = await diene(SEITE);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
         serviceWorkers: dienste,
-        viewport: { width: 1100, height: 1000 },
+        viewport: { width: 1600, height: 1000 },
+        ...geraet,
         args: [
             '--no-sandbox',
             '--disable-gpu',
@@ -115,16 +118,20 @@ export async function oeffne(browser) {
 
 // One browser and one page for a test file's tests, which share them one
 // after the other, handed to GEOEFFNET; the page must not have thrown.
-export function mitSeite(geoeffnet) {
+export function mitSeite(geoeffnet, geraet = {}) {
     const offen = {};
     before(async () => {
-        offen.browser = await starteBrowser();
+        offen.browser = await starteBrowser(geraet);
         offen.seite = await oeffne(offen.browser);
         geoeffnet(offen.seite);
     });
     after(async () => {
-        assert.deepEqual(offen.seite.fehler, [], 'the page threw');
-        await offen.browser.schliesse();
+        // The browser goes in any case: a test run that failed still ends.
+        try {
+            assert.deepEqual(offen.seite.fehler, [], 'the page threw');
+        } finally {
+            await offen.browser.schliesse();
+        }
     });
 }
 

@@ -200,21 +200,28 @@ describe('the page holds', () => {
         await starteSpiel(seite, 'w', ['x', 'noansi']);
         await warteAufEnde(seite, 'w>');
         await stelleUhr();
+        // 256 KB to the byte: the page works through a paste in slices, and
+        // the program's answer to the last whole slice follows its echo.
         let flut = '';
-        while (flut.length < 1 << 18) flut += '0 55\nwD\n55 0\n';
-        flut += 'end\n';
+        while (flut.length < (1 << 18) - 20) flut += '0 55\nwD\n55 0\n';
+        flut = `${flut.padEnd((1 << 18) - 4, '\n')}end\n`;
         await paste(flut);
         await warteAufSchluss(seite, 600000);
         const erwartet = nativeAusgabe('wabe3w', ['x', 'noansi'], flut);
-        const schirm = await schirmzeilen(8000);
+        const schirm = await schirmzeilen(20000);
         assert.ok((await luecke()) < LUECKE, `the page's timer stalled ${await luecke()} ms`);
         assert.equal(schirm.geschrieben, erwartet.length, 'as many bytes as natively');
         const behalten = Buffer.from(schirm.ausgabe, 'latin1');
         assert.ok(behalten.length >= 1 << 22, 'the last 4 MB kept');
         assert.ok(behalten.equals(erwartet.subarray(erwartet.length - behalten.length)));
+        // After the echo of the last line, `end`, and the rest of the line it
+        // stands in, the screen shows the program's bytes alone.
+        const echo = schirm.zeilen.findLastIndex((z) => z.endsWith('end'));
+        const danach = schirm.zeilen.slice(echo + 2);
+        assert.ok(danach.length > 2000, `${danach.length} lines after the echo`);
         assert.deepEqual(
-            schirm.zeilen,
-            alsZeilen(erwartet.toString(), 8000),
+            danach,
+            alsZeilen(erwartet.toString(), danach.length),
             'the screen shows them',
         );
         assert.equal((await eingabe(seite)).toString(), flut);

@@ -60,7 +60,7 @@ try {
         });
         const anfang = Date.now();
         await seite.evaluate(() => window.wabe.terminal.paste(window.einfuegen));
-        await seite.waitForFunction(fertig, eingabe.length, { timeout: 900000, polling: 100 });
+        await seite.waitForFunction(fertig, null, { timeout: 900000, polling: 100 });
         const zeit = (Date.now() - anfang) / 1000;
         const luecke = await seite.evaluate(() => {
             clearInterval(window.uhr);
@@ -75,23 +75,21 @@ try {
                 `output ${mb(s.vergessen + s.aufbewahrt)}, shown ${mb(s.gezeigt)}`,
         );
     };
-    // Done: every pasted byte given to the program, which waits for more,
+    // Done: the program read the paste to its last line, `end`, and ended,
     // and the screen has shown all it wrote.
-    const gelesen = (laenge) => {
+    const gelesen = () => {
         const s = window.wabe.sitzung;
-        return (
-            s.eingabe.reduce((n, t) => n + t.length, 0) >= laenge &&
-            s.gezeigt === s.vergessen + s.aufbewahrt &&
-            new TextDecoder().decode(window.wabe.ende(2)).endsWith('w>')
-        );
+        return !s.laeuft && s.gezeigt === s.vergessen + s.aufbewahrt;
     };
     let zeilen = '';
     while (zeilen.length < 10 * MB) zeilen += `${'x'.repeat(79)}\n`;
+    zeilen += 'end\n';
     await miss('10 MB pasted in 80-character lines', ['noansi'], zeilen, gelesen);
-    const eine = `${'y'.repeat(10 * MB - 1)}\n`;
+    const eine = `${'y'.repeat(10 * MB - 1)}\nend\n`;
     await miss('10 MB pasted as one line', ['noansi'], eine, gelesen);
     let flut = '';
     while (flut.length < MB) flut += '0 55\nwD\n55 0\n';
+    flut += 'end\n';
     await miss('1 MB placement flood (wabe3w x noansi)', ['x', 'noansi'], flut, gelesen);
 
     // ---- the heap in a long computer-only game

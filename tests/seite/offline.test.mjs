@@ -23,8 +23,10 @@ describe('baue.sh names the cache after the files', () => {
     test('the same files, the same name; one byte more, another', () => {
         const bau = mkdtempSync(join(tmpdir(), 'wabe3-bau-'));
         try {
-            for (const datei of ['wabe3w.js', 'wabe3w.wasm', 'wabe3f.js', 'wabe3f.wasm'])
-                copyFileSync(join(SEITE, datei), join(bau, datei));
+            for (const v of ['w', 'f'])
+                for (const datei of [`wabe3${v}`, `wabe3${v}_ziele`])
+                    for (const art of ['js', 'wasm'])
+                        copyFileSync(join(SEITE, `${datei}.${art}`), join(bau, `${datei}.${art}`));
             const baue = () => execFileSync(join(WURZEL, 'seite', 'baue.sh'), [bau]);
             baue();
             const erste = version(join(bau, 'seite'));
