@@ -70,6 +70,13 @@ describe('offline', () => {
             '/wabe3f.wasm',
             '/arbeiter.js',
             '/manifest.webmanifest',
+            '/brettansicht.js',
+            '/zielarbeiter.js',
+            '/wabe3w_ziele.wasm',
+            '/wabe3f_ziele.wasm',
+            '/figuren.woff2',
+            '/regeln-wabe3w.html',
+            '/regeln.css',
         ])
             assert.ok(caches.dateien.includes(datei), datei);
 
@@ -86,7 +93,13 @@ describe('offline', () => {
             'the server is gone',
         );
         await warteBereit(seite);
-        await tippe(seite, '42 55\n');
+        // The board view asks the engine where a piece may go, offline too.
+        await seite.click('#brett g.feld[data-feld="42"]');
+        await seite.waitForFunction(() => document.getElementById('brett').dataset.ziele);
+        const ziele = await seite.evaluate(() => document.getElementById('brett').dataset.ziele);
+        assert.ok(ziele.split(' ').includes('55'), ziele);
+        await seite.click('#brett g.feld[data-feld="55"]');
+        await warteBereit(seite);
         assert.ok((await ausgabe(seite)).equals(nativeAusgabe('wabe3w', [], '42 55\n')));
         await starteSpiel(seite, 'f', ['cm', 'noansi']);
         await warteBereit(seite);

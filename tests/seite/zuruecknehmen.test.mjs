@@ -9,20 +9,30 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { ausgabe, nativeAusgabe, oeffne, starteBrowser, starteSpiel } from './browser.mjs';
+import {
+    ausgabe,
+    gezeichnet,
+    nativeAusgabe,
+    oeffne,
+    starteBrowser,
+    starteSpiel,
+} from './browser.mjs';
 import { ccZuege, schirmText, tippe, warteBereit } from './partien.mjs';
 
 let browser;
 let seite;
 before(async () => {
     browser = await starteBrowser();
-    // Counts the programs alive at once: every worker but the help's.
+    // Counts the programs alive at once (the board view's question worker
+    // runs none).
     await browser.kontext.addInitScript(() => {
         const Echt = window.Worker;
         window.arbeiterZahl = { jetzt: 0, hoechstens: 0 };
         window.Worker = class extends Echt {
             constructor(...a) {
                 super(...a);
+                this.programm = a[0] === 'arbeiter.js';
+                if (!this.programm) return;
                 ++window.arbeiterZahl.jetzt;
                 window.arbeiterZahl.hoechstens = Math.max(
                     window.arbeiterZahl.hoechstens,
@@ -30,27 +40,43 @@ before(async () => {
                 );
             }
             terminate() {
-                --window.arbeiterZahl.jetzt;
+                if (this.programm) --window.arbeiterZahl.jetzt;
                 super.terminate();
             }
         };
     });
     seite = await oeffne(browser);
 });
+// What fails here still closes the browser, so that the run ends.
 after(async () => {
-    assert.deepEqual(seite.fehler, [], 'the page threw');
-    assert.equal(
-        await seite.evaluate(() => window.arbeiterZahl.hoechstens),
-        1,
-        'never two programs at once',
-    );
+    const hoechstens = await seite.evaluate(() => window.arbeiterZahl.hoechstens);
     await browser.schliesse();
+    assert.deepEqual(seite.fehler, [], 'the page threw');
+    assert.equal(hoechstens, 1, 'never two programs at once');
 });
 
 const zustand = async () => ({
     bytes: await ausgabe(seite),
     schirm: await schirmText(seite),
 });
+
+// The board view, once it has read every byte: each field's piece, as the
+// program's last drawing has it.
+async function brettBild(seite) {
+    await seite.waitForFunction(
+        () =>
+            window.wabe.gelesen() ===
+            window.wabe.sitzung.aufbewahrt + window.wabe.sitzung.vergessen,
+        null,
+        { polling: 10 },
+    );
+    const felder = await seite.$$eval('#brett g.feld', (gruppen) =>
+        gruppen.map((g) => [Number(g.dataset.feld), g.dataset.figur]),
+    );
+    return new Map(felder.sort((a, b) => a[0] - b[0]));
+}
+const gezeichneteFiguren = (bytes) =>
+    new Map([...gezeichnet(bytes)].map(([n, f]) => [n, f.figur]).sort((a, b) => a[0] - b[0]));
 
 // Plays LINES, then takes K of them back one by one and plays them again,
 // checking bytes and screen at every step.
@@ -75,6 +101,13 @@ async function hinUndZurueck(programm, worte, zeilen, k) {
             `${n - i} lines: the native bytes`,
         );
         assert.equal(jetzt.schirm, staende[n - i].schirm, `${n - i} lines: the same screen`);
+        const bild = await brettBild(seite);
+        assert.ok(bild.size >= 108, `${n - i} lines: a whole board in view`);
+        assert.deepEqual(
+            bild,
+            gezeichneteFiguren(jetzt.bytes),
+            `${n - i} lines: the board view shows the last drawing`,
+        );
     }
     for (let i = k - 1; i >= 0; --i) {
         if (i % 2) await seite.click('#vor');
