@@ -42,21 +42,25 @@ after(async () => {
 
 const text = (auswahl) => seite.textContent(auswahl);
 
+// A new game on board BRETT while the server answers MUSTER with ANTWORT;
+// it waits until the program has stopped.
+async function neuesSpielMit(brett, muster, antwort) {
+    await browser.kontext.route(muster, antwort);
+    try {
+        await seite.click(`input[name=brett][value=${brett}]`);
+        await seite.click('#neu');
+        await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, { timeout: 60000 });
+    } finally {
+        await browser.kontext.unroute(muster);
+    }
+}
+
 describe('errors in plain words', () => {
     test("the program's standard error reaches the page when memory runs out", async () => {
         const arbeiter = readFileSync(join(SEITE, 'arbeiter.js'), 'utf8');
-        await browser.kontext.route('**/arbeiter.js', (r) =>
+        await neuesSpielMit('w', '**/arbeiter.js', (r) =>
             r.fulfill({ contentType: 'text/javascript', body: OHNE_SPEICHER + arbeiter }),
         );
-        try {
-            await seite.click('input[name=brett][value=w]');
-            await seite.click('#neu');
-            await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, {
-                timeout: 60000,
-            });
-        } finally {
-            await browser.kontext.unroute('**/arbeiter.js');
-        }
         const s = await seite.evaluate(() => window.wabe.sitzung);
         assert.deepEqual([s.status, s.fehlerausgabe], [1, 'wabe3w: nicht genug Speicher\n']);
         assert.equal(await text('#meldung'), 'Das Programm meldet: wabe3w: nicht genug Speicher');
@@ -68,16 +72,7 @@ describe('errors in plain words', () => {
     });
 
     test('a program that cannot be loaded is named, not reported as ended', async () => {
-        await browser.kontext.route('**/wabe3f.wasm', (r) => r.abort());
-        try {
-            await seite.click('input[name=brett][value=f]');
-            await seite.click('#neu');
-            await seite.waitForFunction(() => !window.wabe.sitzung.laeuft, null, {
-                timeout: 60000,
-            });
-        } finally {
-            await browser.kontext.unroute('**/wabe3f.wasm');
-        }
+        await neuesSpielMit('f', '**/wabe3f.wasm', (r) => r.abort());
         assert.equal(await seite.isVisible('#meldung'), true);
         assert.match(
             await text('#meldung'),
