@@ -3,7 +3,11 @@
 // The worker that runs one program: wabe3w.js or wabe3f.js, unchanged, with
 // the command-line words the page sends. It owns no game: it hands the
 // program's output bytes to the page as they come and the page's input lines
-// to the program when it asks. The page ends a program by ending its worker.
+// to the program when it asks, and tells the page when the program took a
+// line (so a replay knows where its echo stands) and when it waits with
+// nothing left to read (so the page knows the game is at a prompt). What
+// the program writes to standard error goes to the page as text. The page
+// ends a program by ending its worker.
 //
 // The page's terminal shows the bytes some time after it got them, and says
 // how many it has shown. Like a full pipe, a terminal that is far behind
@@ -30,7 +34,9 @@ function weiter() {
     if (wartend && eingaben.length > 0) {
         const antwort = wartend;
         wartend = null;
-        antwort(eingaben.shift());
+        const teil = eingaben.shift();
+        postMessage({ art: 'gelesen', bytes: teil.length });
+        antwort(teil);
     }
 }
 
@@ -46,6 +52,7 @@ function starte(programm, worte) {
         wabeLies() {
             return new Promise((antwort) => {
                 wartend = antwort;
+                if (eingaben.length === 0) postMessage({ art: 'wartet' });
                 weiter();
             });
         },
@@ -62,8 +69,14 @@ function starte(programm, worte) {
         onAbort(grund) {
             postMessage({ art: 'abbruch', grund: String(grund) });
         },
+        onRuntimeInitialized() {
+            postMessage({ art: 'geladen' });
+        },
         print() {},
-        printErr() {},
+        // The program's standard error, as the bytes it wrote (decoded).
+        printErr(text) {
+            postMessage({ art: 'fehlerausgabe', text });
+        },
     };
     importScripts(`${programm}.js`);
 }

@@ -8,6 +8,9 @@
 # chess figures cut out of DejaVu Sans (fonts-dejavu-core, with fontTools),
 # and the rules of each board as HTML from its German manual page (groff).
 # Plain files: any static host serves the folder.
+# The service worker, sw.js, is written last: the list of the page's files
+# and a hash of their content go into it, so that a new build is a new
+# cache in the browser and the old one is dropped.
 set -eu
 
 quelle=$(cd "$(dirname "$0")" && pwd)
@@ -17,8 +20,10 @@ ziel=$bau/seite
 xterm=$wurzel/node_modules/@xterm/xterm
 
 [ -f "$xterm/lib/xterm.mjs" ] || { echo "baue.sh: $xterm fehlt (npm ci)" >&2; exit 1; }
+rm -rf "$ziel"
 mkdir -p "$ziel"
 cp "$quelle"/*.html "$quelle"/*.js "$quelle"/*.css "$quelle"/icon.svg "$ziel/"
+cp "$quelle"/manifest.webmanifest "$quelle"/icon-*.png "$ziel/"
 cp "$xterm/lib/xterm.mjs" "$xterm/css/xterm.css" "$ziel/"
 for programm in wabe3w wabe3f; do
     for datei in "$bau/$programm.js" "$bau/$programm.wasm" "$bau/${programm}_ziele.js" "$bau/${programm}_ziele.wasm"; do
@@ -47,4 +52,10 @@ for programm in wabe3w wabe3f; do
             -e 's|</head>|<link rel="stylesheet" href="regeln.css">\n<meta name="viewport" content="width=device-width, initial-scale=1">\n</head>|' \
             >"$ziel/regeln-$programm.html"
 done
+
+# Written last, so that the list holds every file above.
+rm "$ziel/sw.js"
+dateien=$(cd "$ziel" && ls | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+version=$(cd "$ziel" && sha256sum $dateien | sha256sum | cut -c1-16)
+sed -e "s/@VERSION@/$version/" -e "s/@DATEIEN@/$dateien/" "$quelle/sw.js" >"$ziel/sw.js"
 echo "$ziel"

@@ -7,7 +7,11 @@
 // sent after that is heard.
 
 // Starts PROGRAMM with WORTE; HOERER hears `ausgabe(bytes)`, `ende(status)`
-// (the exit status, or the reason it was aborted) and `fehler(text)`.
+// (the exit status, or the reason it was aborted) and `fehler(text)`, and
+// where it has them `geladen()` (the program is compiled and starts),
+// `gelesen(n)` (the program took the next N bytes of input), `wartet()` (it
+// asks for input and none is left) and `fehlerausgabe(text)` (what it
+// wrote to standard error).
 export function starteProgramm(programm, worte, hoerer) {
     const arbeiter = new Worker('arbeiter.js');
     let offen = true;
@@ -19,7 +23,11 @@ export function starteProgramm(programm, worte, hoerer) {
         if (!offen) return;
         const n = nachricht.data;
         if (n.art === 'ausgabe') hoerer.ausgabe(n.bytes);
-        else hoerer.ende(n.art === 'ende' ? n.status : n.grund);
+        else if (n.art === 'ende') hoerer.ende(n.status);
+        else if (n.art === 'abbruch') hoerer.ende(n.grund);
+        else if (n.art === 'fehlerausgabe') hoerer.fehlerausgabe?.(n.text);
+        else if (n.art === 'gelesen') hoerer.gelesen?.(n.bytes);
+        else if (n.art === 'geladen' || n.art === 'wartet') hoerer[n.art]?.();
     };
     arbeiter.onerror = (fehler) => {
         if (offen) hoerer.fehler(fehler.message);
@@ -34,6 +42,10 @@ export function starteProgramm(programm, worte, hoerer) {
                     teile = [];
                 });
             teile.push(bytes);
+        },
+        // A replay's input: each part stays a part of its own.
+        gibGetrennt(teile) {
+            if (offen && teile.length > 0) arbeiter.postMessage({ art: 'eingabe', teile });
         },
         // The screen has shown N more bytes of the output.
         gezeigt(n) {

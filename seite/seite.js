@@ -8,6 +8,18 @@
 import { brettansicht } from './brettansicht.js';
 import { felderDerZeile, liesLage } from './brettlesen.js';
 import { starteProgramm } from './kanal.js';
+import {
+    alsDatei,
+    alsLink,
+    ausDatei,
+    ausLink,
+    GROESSTE_DATEI,
+    LAENGSTER_LINK,
+    partie,
+    verbunden,
+    zuGross,
+} from './partie.js';
+import { spielsitzung } from './sitzung.js';
 import { oeffneTerminal, schirm, zellen } from './terminal.js';
 import { zeileneditor } from './zeileneditor.js';
 import { stellungstext, zielfrage } from './ziele.js';
@@ -20,37 +32,53 @@ const latin1 = new TextDecoder('latin1');
 const formular = document.getElementById('start');
 const aufruf = document.getElementById('aufruf');
 const zustand = document.getElementById('zustand');
+const meldung = document.getElementById('meldung');
+const laden = document.getElementById('laden');
 
 const terminal = oeffneTerminal(document.getElementById('terminal'));
 const bildschirm = schirm(terminal);
 
-// Of the program's output the page keeps the last AUFBEWAHRT bytes or a
-// little more, and counts the rest: a game of any length (a computer-only
-// game never ends) fits in the same memory. The input is what was typed.
-const AUFBEWAHRT = 1 << 22;
+// What the game wrote to the screen since it was last cleared, and how much
+// of it the screen has shown: the tests wait for the two to meet.
+const schirmstand = { geschrieben: 0, gezeigt: 0, runde: 0 };
+const spiel = spielsitzung({
+    schreibe(daten, gezeigt) {
+        const runde = schirmstand.runde;
+        schirmstand.geschrieben += daten.length;
+        bildschirm.schreibe(daten, (n) => {
+            if (runde === schirmstand.runde) schirmstand.gezeigt += n;
+            gezeigt?.(n);
+        });
+    },
+    leere() {
+        bildschirm.neu();
+        editor.leere();
+        Object.assign(schirmstand, { geschrieben: 0, gezeigt: 0, runde: schirmstand.runde + 1 });
+    },
+    zustand: (text) => {
+        zustand.textContent = text;
+    },
+    meldung: zeigeMeldung,
+    laden(text) {
+        laden.hidden = text === null;
+        if (text !== null) laden.querySelector('span').textContent = text;
+    },
+    geaendert() {
+        zeigeKnoepfe();
+        merke();
+    },
+    beginne: (programm, worte) => beginneLesen(programm, worte),
+    gezeigt: (bytes) => lies(bytes),
+});
+const { sitzung } = spiel;
 
 // What the tests read: the program's bytes (the last of them, and how many
 // came before), the bytes it was given, its state.
-const sitzung = {
-    programm: '',
-    worte: [],
-    ausgabe: [],
-    aufbewahrt: 0, // bytes in `ausgabe`
-    vergessen: 0, // bytes of output before those, no longer kept
-    gezeigt: 0, // bytes of output the screen has shown
-    eingabe: [],
-    laeuft: false,
-    status: null,
-};
 window.wabe = {
     terminal,
     sitzung,
     ausgabe: () => verbunden(sitzung.ausgabe),
     eingabe: () => verbunden(sitzung.eingabe),
-    // What the board view shows, as it read it off the program's bytes.
-    lage: () => gelesen.lage,
-    // How many of the program's bytes that reading has seen.
-    gelesen: () => gelesen.gesehen,
     // The program's last bytes, at least N of them where there are so many.
     ende(n) {
         let i = sitzung.ausgabe.length;
@@ -58,27 +86,15 @@ window.wabe = {
         while (i > 0 && laenge < n) laenge += sitzung.ausgabe[--i].length;
         return verbunden(sitzung.ausgabe.slice(i));
     },
+    datei: () => alsDatei(spiel.stand().partie),
+    // What the board view shows, as it read it off the program's bytes.
+    lage: () => gelesen.lage,
+    // How many of the program's bytes that reading has seen.
+    gelesen: () => gelesen.gesehen,
+    // The screen has shown all the game wrote to it.
+    geschrieben: () => schirmstand.gezeigt === schirmstand.geschrieben,
+    hilfe: new Uint8Array(),
 };
-
-function bewahre(bytes) {
-    sitzung.ausgabe.push(bytes);
-    sitzung.aufbewahrt += bytes.length;
-    while (sitzung.aufbewahrt - sitzung.ausgabe[0].length >= AUFBEWAHRT) {
-        const alt = sitzung.ausgabe.shift();
-        sitzung.aufbewahrt -= alt.length;
-        sitzung.vergessen += alt.length;
-    }
-}
-
-function verbunden(teile) {
-    const alle = new Uint8Array(teile.reduce((n, t) => n + t.length, 0));
-    let stelle = 0;
-    for (const t of teile) {
-        alle.set(t, stelle);
-        stelle += t.length;
-    }
-    return alle;
-}
 
 // ---- the start form: choices to the program's command-line words
 
@@ -96,65 +112,9 @@ function zeigeAufruf() {
     document.getElementById('einsetzen').hidden = !worte.includes('x');
 }
 
-// ---- the program and the line editor
+// ---- the line editor; Ctrl-Z takes back, Ctrl-Shift-Z plays again
 
-let laufendes = null; // the running program's channel
-
-function beende() {
-    if (laufendes) laufendes.beende();
-    laufendes = null;
-    sitzung.laeuft = false;
-}
-
-function gib(bytes) {
-    if (!sitzung.laeuft) return;
-    sitzung.eingabe.push(bytes);
-    laufendes.gib(bytes);
-}
-
-const editor = zeileneditor(bildschirm, (text) => zellen(terminal, text), gib);
-
-function starte(name, worte) {
-    beende();
-    bildschirm.neu();
-    editor.leere();
-    beginneLesen(name, worte);
-    Object.assign(sitzung, {
-        programm: name,
-        worte,
-        ausgabe: [],
-        aufbewahrt: 0,
-        vergessen: 0,
-        gezeigt: 0,
-        eingabe: [],
-        laeuft: true,
-        status: null,
-    });
-    const aufgerufen = [name, ...worte].join(' ');
-    zustand.textContent = `${aufgerufen}: läuft`;
-    const programm = starteProgramm(name, worte, {
-        ausgabe(bytes) {
-            bewahre(bytes);
-            lies(bytes);
-            bildschirm.schreibe(bytes, (n) => {
-                if (laufendes !== programm) return;
-                sitzung.gezeigt += n;
-                programm.gezeigt(n);
-            });
-        },
-        ende(status) {
-            sitzung.laeuft = false;
-            sitzung.status = status;
-            zustand.textContent = `${aufgerufen}: beendet, Status ${sitzung.status}`;
-        },
-        fehler(text) {
-            sitzung.laeuft = false;
-            zustand.textContent = `Fehler: ${text}`;
-        },
-    });
-    laufendes = programm;
-    terminal.focus();
-}
+const editor = zeileneditor(bildschirm, (text) => zellen(terminal, text), spiel.gib);
 
 // ---- the board view, read off the program's bytes
 
@@ -233,6 +193,22 @@ terminal.onData((daten) => {
     if (sitzung.laeuft) editor.tippe(daten);
 });
 
+// In a terminal's cooked mode Ctrl-Z is the key that suspends the program,
+// never a character the program reads; here it takes back. It works
+// wherever the focus is, the terminal included.
+window.addEventListener(
+    'keydown',
+    (ereignis) => {
+        if (!ereignis.ctrlKey || ereignis.altKey || ereignis.metaKey) return;
+        if (ereignis.key !== 'z' && ereignis.key !== 'Z') return;
+        ereignis.preventDefault();
+        ereignis.stopPropagation();
+        if (ereignis.shiftKey) spiel.vor();
+        else spiel.zurueck();
+    },
+    true,
+);
+
 // A click on a field number types it; the second number of a line makes the
 // move (or the placement request) and sends it.
 function tippeZahl(zahl) {
@@ -300,13 +276,155 @@ formular.addEventListener('change', () => {
 formular.addEventListener('submit', (ereignis) => ereignis.preventDefault());
 document.getElementById('neu').addEventListener('click', () => {
     const { programm, worte } = gewaehlt();
-    starte(programm, worte);
-});
-document.getElementById('hilfe').addEventListener('click', () => {
-    const { programm, worte } = gewaehlt();
-    starte(programm, [...worte, 'help']);
+    spiel.neu(partie(programm, worte));
+    terminal.focus();
 });
 
+// ---- help without loss: the usage text from a second, short-lived program
+
+const hilfe = document.getElementById('hilfetext');
+let hilfeterminal = null;
+document.getElementById('hilfe').addEventListener('click', () => {
+    const { programm, worte } = gewaehlt();
+    const teile = [];
+    const zeige = (text) => {
+        window.wabe.hilfe = verbunden(teile);
+        hilfe.hidden = false;
+        hilfeterminal ??= oeffneTerminal(hilfe.querySelector('div'));
+        hilfeterminal.reset();
+        hilfeterminal.write(text ?? window.wabe.hilfe);
+    };
+    const kanal = starteProgramm(programm, [...worte, 'help'], {
+        ausgabe: (bytes) => teile.push(bytes),
+        ende() {
+            kanal.beende();
+            zeige();
+        },
+        fehler: (text) => zeige(`${programm} konnte nicht geladen werden: ${text}`),
+    });
+});
+document.getElementById('hilfezu').addEventListener('click', () => {
+    hilfe.hidden = true;
+    terminal.focus();
+});
+
+// ---- take back, save, open, share
+
+const knoepfe = {
+    zurueck: document.getElementById('zurueck'),
+    vor: document.getElementById('vor'),
+};
+function zeigeKnoepfe() {
+    knoepfe.zurueck.disabled = !spiel.kannZurueck();
+    knoepfe.vor.disabled = !spiel.kannVor();
+}
+knoepfe.zurueck.addEventListener('click', () => spiel.zurueck());
+knoepfe.vor.addEventListener('click', () => spiel.vor());
+
+function zeigeMeldung(text) {
+    meldung.textContent = text;
+    meldung.hidden = text === '';
+}
+
+document.getElementById('speichern').addEventListener('click', () => {
+    const datei = new Blob([window.wabe.datei()], { type: 'text/plain' });
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(datei);
+    a.download = `partie-${sitzung.programm}.txt`;
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+});
+
+// A file chosen or dropped: a game replaces the running one (which can be
+// taken back once); anything else is refused with its reason, and the
+// running game goes on as it was.
+async function oeffneDatei(datei) {
+    if (!datei) return;
+    // A file too large is not read at all.
+    const ergebnis =
+        datei.size > GROESSTE_DATEI
+            ? { fehler: zuGross(datei.size) }
+            : ausDatei(new Uint8Array(await datei.arrayBuffer()));
+    if (ergebnis.fehler) {
+        zeigeMeldung(`„${datei.name}“ wurde nicht geöffnet. ${ergebnis.fehler}`);
+        return;
+    }
+    spiel.neu(ergebnis.partie);
+}
+const waehler = document.getElementById('dateiwahl');
+document.getElementById('oeffnen').addEventListener('click', () => waehler.click());
+waehler.addEventListener('change', () => {
+    oeffneDatei(waehler.files[0]);
+    waehler.value = '';
+});
+document.addEventListener('dragover', (ereignis) => ereignis.preventDefault());
+document.addEventListener('drop', (ereignis) => {
+    ereignis.preventDefault();
+    oeffneDatei(ereignis.dataTransfer.files[0]);
+});
+
+const linkfeld = document.getElementById('link');
+document.getElementById('teilen').addEventListener('click', async () => {
+    const fragment = await alsLink(spiel.stand().partie);
+    if (fragment.length > LAENGSTER_LINK) {
+        zeigeMeldung('Die Partie ist zu lang für einen Link: bitte als Datei speichern.');
+        return;
+    }
+    const url = new URL(location.href);
+    url.hash = fragment;
+    linkfeld.value = url.href;
+    linkfeld.hidden = false;
+    linkfeld.select();
+    navigator.clipboard?.writeText(url.href).catch(() => {});
+});
+
+// ---- the browser keeps the running game; a reload replays it
+
+const SPEICHER = 'wabe3.partie';
+let merken = null;
+// A pasted megabyte is thousands of lines: the game is kept once they are in.
+function merke() {
+    clearTimeout(merken);
+    merken = setTimeout(merkeJetzt, 200);
+}
+function merkeJetzt() {
+    clearTimeout(merken);
+    if (!sitzung.programm) return;
+    try {
+        localStorage.setItem(SPEICHER, new TextDecoder().decode(window.wabe.datei()));
+    } catch {
+        zeigeMeldung('Der Browser kann diese Partie nicht aufbewahren (zu groß): bitte speichern.');
+    }
+}
+addEventListener('pagehide', merkeJetzt);
+
+// A game in the link's fragment replaces the running one (which can be
+// taken back once); the fragment is read once, so a reload keeps what was
+// played since. A fragment that holds no game says why.
+async function oeffneLink() {
+    const link = await ausLink(location.hash);
+    if (!link) return false;
+    history.replaceState(null, '', location.pathname + location.search);
+    if (link.partie) spiel.neu(link.partie);
+    return link;
+}
+addEventListener('hashchange', async () => {
+    const link = await oeffneLink();
+    if (link.fehler) zeigeMeldung(link.fehler);
+});
+
+async function ersteSpiel() {
+    const link = await oeffneLink();
+    if (link.partie) return;
+    const gemerkt = localStorage.getItem(SPEICHER);
+    const { partie: gespeichert } =
+        gemerkt === null ? {} : ausDatei(new TextEncoder().encode(gemerkt));
+    // A newcomer sees the board at once; the form starts the next game.
+    if (gespeichert) spiel.weiter(gespeichert);
+    else spiel.weiter(partie(...Object.values(gewaehlt())));
+    if (link.fehler) zeigeMeldung(link.fehler);
+}
+
 zeigeAufruf();
-// A newcomer sees the board at once; the form starts the next game.
-starte(...Object.values(gewaehlt()));
+ersteSpiel();
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -31,8 +31,8 @@ const steuerzeichen = (code) =>
 const angehaengt = (zeichen, code) =>
     /^\p{M}$/u.test(zeichen) || code === 0x200d || (code >= 0xfe00 && code <= 0xfe0f);
 
-// How a typed character is echoed.
-function echoVon(zeichen, code) {
+// How a typed character is echoed (a replay draws the same, partie.js).
+export function echoVon(zeichen, code) {
     if (!steuerzeichen(code)) return zeichen;
     if (code < 0x20) return `^${String.fromCharCode(code + 64)}`;
     if (code === 0x7f) return '^?';

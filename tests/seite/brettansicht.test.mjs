@@ -12,6 +12,8 @@ import { describe, test } from 'node:test';
 import {
     ausgabe,
     eingabe,
+    FARBE,
+    gezeichnet,
     knopf,
     mitSeite,
     nativeAusgabe,
@@ -19,26 +21,6 @@ import {
     starteSpiel,
     warteAufEnde,
 } from './browser.mjs';
-
-// biome-ignore lint/suspicious/noControlCharactersInRegex: colour switches begin with ESC
-const FARBE = /\x1b\[([0-9;]*)m/g;
-// biome-ignore lint/suspicious/noControlCharactersInRegex: colour switches begin with ESC
-const ZELLE = /(?:\x1b\[([0-9;]*)m)?( +)(\d{1,3}):?((?:\x1b\[[0-9;]*m)*)([ws][BSLTDK])?/g;
-
-// The last board the program drew before its prompt, cell by cell as the
-// bytes have it: number, the colour switch in front of it, the piece.
-function gezeichnet(bytes) {
-    const zeilen = bytes.toString('latin1').split('\n');
-    const brett = (z) =>
-        /^ *\d/.test(z.replace(FARBE, '')) && /^[ 0-9:wsBSLTDK]*$/.test(z.replace(FARBE, ''));
-    let z = zeilen.length - 1;
-    while (z >= 0 && !brett(zeilen[z])) --z;
-    const felder = new Map();
-    for (; z >= 0 && (brett(zeilen[z]) || zeilen[z].replace(FARBE, '') === ''); --z)
-        for (const m of zeilen[z].matchAll(ZELLE))
-            felder.set(Number(m[3]), { farbe: m[1] ?? '', figur: m[5] ?? '' });
-    return felder;
-}
 
 // The view's hexagons: number, colour switch, piece, centre, accessible name.
 const ansicht = (seite) =>

@@ -53,15 +53,38 @@ export function klettersitzung(name) {
     );
 }
 
+// biome-ignore lint/suspicious/noControlCharactersInRegex: colour switches begin with ESC
+export const FARBE = /\x1b\[([0-9;]*)m/g;
+// biome-ignore lint/suspicious/noControlCharactersInRegex: colour switches begin with ESC
+const ZELLE = /(?:\x1b\[([0-9;]*)m)?( +)(\d{1,3}):?((?:\x1b\[[0-9;]*m)*)([ws][BSLTDK])?/g;
+
+// The last board the program drew before its prompt, cell by cell as the
+// bytes have it: number, the colour switch in front of it, the piece.
+export function gezeichnet(bytes) {
+    const zeilen = bytes.toString('latin1').split('\n');
+    const brett = (z) =>
+        /^ *\d/.test(z.replace(FARBE, '')) && /^[ 0-9:wsBSLTDK]*$/.test(z.replace(FARBE, ''));
+    let z = zeilen.length - 1;
+    while (z >= 0 && !brett(zeilen[z])) --z;
+    const felder = new Map();
+    for (; z >= 0 && (brett(zeilen[z]) || zeilen[z].replace(FARBE, '') === ''); --z)
+        for (const m of zeilen[z].matchAll(ZELLE))
+            felder.set(Number(m[3]), { farbe: m[1] ?? '', figur: m[5] ?? '' });
+    return felder;
+}
+
 // One browser and one server for a test file; `schliesse` ends both. The
 // default window has the board view, the terminal and the form side by side;
-// `geraet` may make it a phone's (viewport, hasTouch, isMobile).
-export async function starteBrowser(geraet = {}) {
+// `geraet` may make it a phone's (viewport, hasTouch, isMobile). DIENSTE
+// 'block' keeps the page's service worker out, so that a test may change
+// what the server sends.
+export async function starteBrowser({ dienste = 'allow', ...geraet } = {}) {
     const profil = mkdtempSync(join(tmpdir(), 'wabe3-chromium-'));
     const { server, url } = await diene(SEITE);
     const kontext = await chromium.launchPersistentContext(profil, {
         executablePath: CHROMIUM,
         headless: true,
+        serviceWorkers: dienste,
         viewport: { width: 1600, height: 1000 },
         ...geraet,
         args: [

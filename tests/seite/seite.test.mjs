@@ -71,18 +71,32 @@ describe('the start form', () => {
         }
     });
 
-    test("help shows the program's own usage text", async () => {
+    test("help shows the program's own usage text, and the game goes on", async () => {
         await starteSpiel(seite, 'f', ['noansi']);
+        await warteAufEnde(seite, 'w>');
+        await seite.focus('#terminal .xterm-helper-textarea');
+        await seite.keyboard.type('4');
         await seite.click('#hilfe');
-        await warteAufSchluss(seite);
-        const s = await sitzung(seite);
-        assert.deepEqual(s.worte, ['noansi', 'help']);
-        assert.equal(s.status, 0);
+        await seite.waitForSelector('#hilfetext:not([hidden])');
+        const hilfe = Buffer.from(await seite.evaluate(() => [...window.wabe.hilfe]));
         assert.match(
-            (await ausgabe(seite)).toString(),
+            hilfe.toString(),
             /^ Zugeingabe numerisch[\s\S]*AUFRUF: wabe3\{f\|w\} \[Optionen\]/,
         );
-        await gleichNativ('');
+        assert.ok(hilfe.equals(nativeAusgabe('wabe3f', ['noansi', 'help'], '')));
+        // Shown in a terminal of its own, as the program wrote it.
+        const gezeigt = await seite.evaluate(() => {
+            const zeilen = [...document.querySelectorAll('#hilfetext .xterm-rows > div')];
+            return zeilen.map((z) => z.textContent.trimEnd()).join('\n');
+        });
+        assert.equal(gezeigt.trimEnd(), ohneFarben(hilfe.toString()).trimEnd());
+        // The game and the half-typed line are as they were.
+        await seite.click('#hilfezu');
+        await seite.keyboard.type('2 55\n');
+        await warteAufEnde(seite, 'w>');
+        const s = await sitzung(seite);
+        assert.deepEqual([s.worte, s.laeuft], [['noansi'], true]);
+        await gleichNativ('42 55\n');
     });
 });
 
